@@ -1,0 +1,42 @@
+BUILD := build
+SOURCES = $(shell find host engine controls dialog filters resources tests tools -name '*.cpp' -o -name '*.h')
+
+.PHONY: all run test lint bench pictures format clean setup
+
+all: $(BUILD)/build.ninja
+	@ninja -C $(BUILD) modules
+
+# make run [FILTER=Greyline] [IMAGE=photo.jpg]
+run: $(BUILD)/build.ninja
+	@ninja -C $(BUILD) --quiet run
+	@tools/run/run $(BUILD) "$$FILTER" "$$IMAGE"
+
+test: $(BUILD)/build.ninja
+	@clang-format --dry-run --Werror $(SOURCES)
+	@ninja -C $(BUILD) tests
+	@ctest --test-dir $(BUILD) --parallel $$(nproc) --output-on-failure --no-tests=error
+
+lint: $(BUILD)/build.ninja
+	@tools/lint $(BUILD)
+
+bench:
+	@tools/setup bench
+	@cmake -S . -B $(BUILD)/bench -G Ninja --toolchain cmake/mingw.cmake -DVARDOLIX_CPU=x86_64 >/dev/null
+	@ninja -C $(BUILD)/bench --quiet bench
+	@tools/bench/run $(BUILD)/bench
+
+pictures: $(BUILD)/build.ninja
+	@ninja -C $(BUILD) --quiet illustrate
+	@tools/wine/sandbox $(BUILD)/tools/illustrate.exe $(BUILD)/dist docs
+
+format: setup
+	@clang-format -i $(SOURCES)
+
+clean:
+	rm -rf $(BUILD)
+
+setup:
+	@tools/setup
+
+$(BUILD)/build.ninja: | setup
+	@cmake -S . -B $(BUILD) -G Ninja --toolchain cmake/mingw.cmake >/dev/null

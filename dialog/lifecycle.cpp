@@ -1,0 +1,185 @@
+#include "dialog/lifecycle.h"
+
+#include <commctrl.h>
+#include <utility>
+
+#include "controls/child_windows.h"
+#include "controls/nested_events.h"
+#include "controls/store.h"
+#include "controls/template_controls.h"
+#include "controls/values.h"
+#include "dialog/control_event.h"
+#include "dialog/preview_mouse.h"
+#include "dialog/preview_proxy.h"
+#include "dialog/preview_request.h"
+#include "dialog/procedure.h"
+#include "dialog/sizing.h"
+#include "dialog/timers.h"
+#include "dialog/variant.h"
+#include "dialog/window.h"
+#include "dialog/windows_version.h"
+#include "engine/dispatch.h"
+#include "host/finally.h"
+#include "host/parameters.h"
+#include "host/scripting.h"
+#include "resources/ids.h"
+
+HWND gDialogWindow;
+FilterGlobals* gDialogParam;
+HWND gTooltipWindow;
+HCURSOR gPreviewCursor;
+bool gHostHiDpi;
+
+namespace {
+
+constexpr UINT FirstPassDelay = 100;
+constexpr UINT HoverPollInterval = 20;
+constexpr int MaxTipWidth = 300;
+constexpr int DefaultTipDelays = 0xFFFF;
+
+bool gOkRequested, gCancelRequested;
+
+// Unlike gDialogWindow, set for as long as the window exists.
+HWND gLiveDialog;
+
+void SetDialogWindow(HWND dialog)
+{
+    gRuntime->dialogWindow = gDialogWindow = dialog;
+}
+
+void CreateTooltipWindow()
+{
+    const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&classes);
+    gTooltipWindow = CreateWindowExA(
+        0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | WS_BORDER | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, gDialogWindow, nullptr, gModuleInstance, nullptr);
+    Send(gTooltipWindow, TTM_SETMAXTIPWIDTH, 0, MaxTipWidth);
+    Send(gTooltipWindow, TTM_SETDELAYTIME, TTDT_AUTOMATIC, DefaultTipDelays);
+}
+
+void FocusOkButton()
+{
+    if (HWND button = DialogItem(MainItemBase + OkControl))
+        SetFocus(button);
+}
+
+void ApplyRecordedValues()
+{
+    for (int id = 0; gScriptCount != 0 && id < ControlCount; ++id) {
+        if (gScriptFlags[id] && IsScriptedControl(id))
+            SetControlValue(id, gScriptValues[id]);
+    }
+}
+
+void PrepareTemplate()
+{
+    gHostHiDpi = QueryHostHiDpi();
+    CreateTooltipWindow();
+    RegisterTemplateControls();
+    gPreviewCursor = LoadCursorA(gModuleInstance, MAKEINTRESOURCEA(PreviewCursor));
+    RequestVisiblePreview();
+    FocusOkButton();
+    PrepareZoomButtons();
+}
+
+void LetProgramBuildDialog()
+{
+    DispatchFilterEvent(FilterEventStart, gRuntime);
+    ApplyRecordedValues();
+
+    SetDialogTitle(gParams->dialog.dialogTitle);
+    for (const int item : {ProgressItem, ZoomInItem, ZoomOutItem, PreviewFrameItem})
+        ApplyDialogTheme(DialogItem(item));
+    RestartTimer(HoverPollTimer, HoverPollInterval);
+
+    DispatchFilterEvent(FilterEventDialogCreated, gRuntime);
+}
+
+// Finds a window only after a fault, which has skipped the end of the modal loop.
+void AbandonDialog()
+{
+    HWND dialog = std::exchange(gLiveDialog, nullptr);
+    if (!dialog)
+        return;
+
+    AbandonDrag();
+    SetDialogWindow(nullptr);
+    if (HWND owner = GetWindow(dialog, GW_OWNER))
+        EnableWindow(owner, TRUE);
+    DestroyWindow(dialog);
+}
+
+} // namespace
+
+void RunFilterDialog(FilterGlobals* globals)
+{
+    gOkRequested = gCancelRequested = false;
+    ResetSizingState();
+
+    const Finally abandon(AbandonDialog);
+    const INT_PTR command =
+        DialogBoxParamA(gModuleInstance, FilterDialogTemplate, WindowOf(globals->hostRecord->platformData),
+                        FilterDialogProc, reinterpret_cast<LPARAM>(globals));
+
+    // A dialog that the editor's WM_QUIT ended, or that had no valid owner, was not confirmed either.
+    if (command != IDOK)
+        globals->result = ResultSilent;
+}
+
+void RequestClose(int command)
+{
+    (command == IDOK ? gOkRequested : gCancelRequested) = true;
+    Send(gDialogWindow, WM_COMMAND, command, -1);
+}
+
+void OnInitDialog(HWND dialog, FilterGlobals* globals)
+{
+    gLiveDialog = dialog;
+    SetDialogWindow(dialog);
+    gDialogParam = globals;
+
+    PrepareTemplate();
+    LetProgramBuildDialog();
+
+    RequestPreviewImage(globals, &gZoom, &gScroll);
+    FocusOkButton();
+    if (GetWindowsVersionCode() >= WindowsVista) {
+        for (int id = 0; id < ControlCount; ++id)
+            DisablePenGestures(id);
+    }
+
+    OnOpeningDone();
+    if (gDialogWindow && globals->result == ResultOk)
+        SchedulePreviewPass(FirstPassDelay);
+}
+
+void OnCloseCommand(HWND dialog, int command)
+{
+    const bool confirmed = command == IDOK;
+    if (!(confirmed ? gOkRequested : gCancelRequested))
+        SendNestedControlEvent(confirmed ? OkControl : CancelControl, EvClick, 0);
+    if (confirmed)
+        RecordScriptValues();
+
+    AbandonDrag();
+    SaveRunState();
+    SetDialogWindow(nullptr);
+    EndDialog(dialog, command);
+    gDialogShown = gFirstPaintDone = false;
+}
+
+void OnDestroy(HWND dialog)
+{
+    for (const DialogTimer timer :
+         {PreviewRefreshTimer, HoverPollTimer, WheelActionTimer, ControlActionTimer})
+        KillTimer(dialog, timer);
+
+    AbandonDrag();
+    SetDialogWindow(nullptr);
+    gLiveDialog = gTooltipWindow = nullptr;
+
+    ReleaseControlResources();
+    gParams->dialog.dialogBackColor = GetSysColor(COLOR_BTNFACE);
+    ReleaseProxyBuffer();
+}

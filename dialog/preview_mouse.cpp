@@ -1,0 +1,210 @@
+#include "dialog/preview_mouse.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "controls/child_windows.h"
+#include "controls/store.h"
+#include "dialog/events.h"
+#include "dialog/hover.h"
+#include "dialog/lifecycle.h"
+#include "dialog/preview_request.h"
+#include "dialog/preview_zoom.h"
+#include "engine/tile.h"
+#include "host/finally.h"
+
+bool gDragging;
+bool gDragAwaitingPaint;
+
+namespace {
+
+POINT gDragAnchor;
+bool gDragMoved;
+
+POINT PointOf(LPARAM lParam)
+{
+    return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+
+bool IsInPreview(POINT point)
+{
+    const Rect16& frame = gGlobals->previewFrame;
+    return point.x >= frame.left && point.x < frame.right && point.y >= frame.top && point.y < frame.bottom;
+}
+
+bool PreviewWants(ControlProperty events)
+{
+    return Control(PreviewControl).properties & events;
+}
+
+bool WholeImageIsVisible()
+{
+    return gRuntime->tileLeft == 0 && gRuntime->tileTop == 0 && gRuntime->tileRight == gRuntime->areaWidth &&
+           gRuntime->tileBottom == gRuntime->areaHeight;
+}
+
+void ShowDragCursor()
+{
+    SetCursor(LoadCursorA(nullptr, IDC_SIZEALL));
+}
+
+void RelayToTooltips(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const MSG relayed = {dialog, message, wParam,
+                         lParam, 0,       message == WM_MOUSEMOVE ? POINT{40, 40} : POINT{}};
+    Send(gTooltipWindow, TTM_RELAYEVENT, 0, &relayed);
+}
+
+// The image follows the mouse, so the visible part moves against it.
+void ScrollTo(POINT point)
+{
+    if (WholeImageIsVisible())
+        return;
+
+    const int64_t dx = point.x - gDragAnchor.x, dy = point.y - gDragAnchor.y;
+    const int64_t imagePixels = int64_t(gRuntime->dragScrollFactor) * gZoom;
+    gDragMoved = gDragMoved || dx != 0 || dy != 0;
+    gScroll = {Saturate(gScroll.x - dx * imagePixels), Saturate(gScroll.y - dy * imagePixels)};
+}
+
+// No pass follows the drag of an image that is wholly visible, so its output has to stay requested.
+void RequestDraggedPreview(POINT* scroll)
+{
+    if (WholeImageIsVisible() && HasFlag(FlagNoDragOutput)) {
+        gParams->flags &= ~FlagNoDragOutput;
+        const Finally restore([] { gParams->flags |= FlagNoDragOutput; });
+        RequestVisiblePreview(scroll);
+    } else {
+        RequestVisiblePreview(scroll);
+    }
+}
+
+bool StartDrag(HWND dialog, POINT point)
+{
+    if (!IsInPreview(point))
+        return false;
+
+    SetCapture(dialog);
+    ShowDragCursor();
+    gDragging = true;
+    gDragAwaitingPaint = gDragMoved = false;
+    gDragAnchor = point;
+
+    if (PreviewWants(DragEvents))
+        SendControlEvent(PreviewControl, EvPreviewDrag, 0, WM_LBUTTONDOWN);
+    if (gDragging) // The program may have closed the dialog.
+        gParams->flags |= FlagPreviewDragging;
+    InvalidatePreview(dialog);
+    return true;
+}
+
+void StepDrag(HWND dialog, POINT point)
+{
+    gDragAwaitingPaint = true;
+    ShowDragCursor();
+    ScrollTo(point);
+    gDragAnchor = point;
+
+    // Only the copy is clamped: the image moves again when the mouse is back where it met the edge.
+    POINT scroll = gScroll;
+    RequestDraggedPreview(&scroll);
+    if (gGlobals->result == ResultOk) {
+        if (HasFlag(FlagLiveDrag))
+            ProcessTile(gDialogParam);
+        InvalidatePreview(dialog);
+    }
+
+    ShowDragCursor();
+    LeaveHoveredControl(WM_MOUSEMOVE);
+}
+
+void FinishDrag(HWND dialog, UINT message, POINT point)
+{
+    if (IsInPreview(point))
+        SetCursor(gPreviewCursor);
+    AbandonDrag();
+    ScrollTo(point);
+    RequestDraggedPreview(&gScroll);
+    if (gGlobals->result != ResultOk)
+        return;
+
+    if (gDragMoved) {
+        LocateTile();
+        if (PreviewWants(DragEvents))
+            SendControlEvent(PreviewControl, EvPreviewDrag, 1, message);
+        ProcessTile(gDialogParam);
+        gDragMoved = false;
+    }
+    InvalidatePreview(dialog);
+}
+
+bool OnMove(HWND dialog, POINT point)
+{
+    if (gDragging && !gDragAwaitingPaint) {
+        StepDrag(dialog, point);
+        return true;
+    }
+    if (!IsInPreview(point)) {
+        ClientToScreen(dialog, &point);
+        ScanHover(point, WM_MOUSEMOVE);
+        return false;
+    }
+
+    SetCursor(gPreviewCursor);
+    if (PreviewWants(MouseOverEvents))
+        SendControlEvent(PreviewControl, EvMouseOver, 0, WM_MOUSEMOVE);
+    return true;
+}
+
+bool OnButtonUp(HWND dialog, UINT message, POINT point)
+{
+    if (gDragging) {
+        FinishDrag(dialog, message, point);
+        return true;
+    }
+    if (IsInPreview(point)) {
+        const ControlEventCode code = message == WM_LBUTTONUP ? EvPreviewLeftUp : EvPreviewRightUp;
+        SendControlEvent(PreviewControl, code, 0, message, 0, WithoutAction, 1, Forced);
+    }
+    return false;
+}
+
+void OnRightButtonDown(POINT point)
+{
+    if (IsInPreview(point))
+        SendControlEvent(PreviewControl, EvPreviewRightDown, 0, WM_RBUTTONDOWN);
+    else
+        SendControlEvent(OutsidePreviewControl, EvContextMenu, 0, WM_RBUTTONDOWN);
+}
+
+} // namespace
+
+bool OnMouse(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    RelayToTooltips(dialog, message, wParam, lParam);
+    switch (message) {
+    case WM_MOUSEMOVE: return OnMove(dialog, PointOf(lParam));
+    case WM_LBUTTONDOWN: return StartDrag(dialog, PointOf(lParam));
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: return OnButtonUp(dialog, message, PointOf(lParam));
+    case WM_RBUTTONDOWN: OnRightButtonDown(PointOf(lParam)); return false;
+    default: return false;
+    }
+}
+
+void OnHitTest(HWND dialog, WPARAM wParam, LPARAM lParam)
+{
+    POINT point = PointOf(lParam);
+    ScreenToClient(dialog, &point);
+    const LRESULT part = IsInPreview(point) ? HTCLIENT : DefWindowProcA(dialog, WM_NCHITTEST, wParam, lParam);
+    SetWindowLongPtrA(dialog, DWLP_MSGRESULT, part);
+}
+
+void AbandonDrag()
+{
+    if (!gDragging)
+        return;
+    ReleaseCapture();
+    gDragging = false;
+    gParams->flags &= ~FlagPreviewDragging;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+int StartStopwatch();
+
+// Milliseconds since the last start.
+int ReadStopwatch();

@@ -1,0 +1,11 @@
+// The walk of the final run over the filter rectangle.
+#pragma once
+
+#include "host/globals.h"
+
+void FilterInStrips(FilterGlobals* globals);
+
+// For editors without advanceState. The rows are only asked for: the image passes through unchanged.
+void StartRowByRow(FilterGlobals* globals);
+void RequestFirstRow();
+bool RequestNextRow(); // False after the last row.
