@@ -110,7 +110,7 @@ void StepDrag(HWND dialog, POINT point)
     RequestDraggedPreview(&scroll);
     if (gGlobals->result == ResultOk) {
         if (HasFlag(FlagLiveDrag))
-            ProcessTile(gDialogParam);
+            FilterPreview();
         InvalidatePreview(dialog);
     }
 
@@ -132,7 +132,7 @@ void FinishDrag(HWND dialog, UINT message, POINT point)
         LocateTile();
         if (PreviewWants(DragEvents))
             SendControlEvent(PreviewControl, EvPreviewDrag, 1, message);
-        ProcessTile(gDialogParam);
+        FilterPreview();
         gDragMoved = false;
     }
     InvalidatePreview(dialog);

@@ -4,17 +4,21 @@
 #include "dialog/lifecycle.h"
 #include "dialog/messages.h"
 #include "engine/request.h"
+#include "engine/tile.h"
+#include "host/finally.h"
 #include "host/geometry.h"
 #include "host/parameter_block.h"
 #include "resources/ids.h"
 
 int32_t gZoom = ZoomToFit;
 POINT gScroll;
+bool gRequestPostponed;
 
 namespace {
 
 int32_t gLastRequestZoom = 9999;
 bool gZoomChanged;
+int gRequestDepth;
 
 int32_t ReductionToFit(int32_t length, int32_t room)
 {
@@ -46,13 +50,11 @@ Rect32 VisiblePart(const Rect32& whole, int32_t zoom, POINT& scroll)
     Rect32 visible = whole;
     CropAxis(visible.left, visible.right, Width(frame) / scale, zoom, scroll.x);
     CropAxis(visible.top, visible.bottom, Height(frame) / scale, zoom, scroll.y);
-    return visible;
+    return IsEmpty(visible) ? Rect32{} : visible;
 }
 
-void RequestRectangles(Rect32 rect)
+void RequestRectangles(const Rect32& rect)
 {
-    if (IsEmpty(rect))
-        rect = {};
     const bool inputOnly =
         HasFlag(FlagPreviewDragging) && HasFlag(FlagNoDragOutput) && !HasFlag(FlagLiveDrag);
     RequestInput(rect);
@@ -62,6 +64,7 @@ void RequestRectangles(Rect32 rect)
 
 int16_t AdvanceState()
 {
+    const Finally waiting = Nesting<gRequestDepth>();
     return Host().advanceState ? Host().advanceState() : int16_t(ResultSilent);
 }
 
@@ -91,10 +94,19 @@ void RequestPreviewImage(FilterGlobals* globals, int32_t* zoom, POINT* scroll)
 
     const Rect32 whole = Reduced(area, *zoom);
     const Rect32 visible = VisiblePart(whole, *zoom, *scroll);
+
+    // A pass lets messages in, and so may the editor. A request made from there would take away the
+    // buffers that are being worked on.
+    if (IsPreviewBusy()) {
+        gRequestPostponed = gRequestDepth > 0 || *zoom != RequestedZoom() || visible != GetInRect();
+        return;
+    }
+    gRequestPostponed = false;
+
     RequestAllPlanes();
     RequestSampling(*zoom);
 
-    if (HasFlag(FlagPrefetchOnZoom) && gZoomChanged && visible != whole) {
+    if (HasFlag(FlagPrefetchOnZoom) && gZoomChanged && visible != whole && !IsEmpty(whole)) {
         gZoomChanged = false;
         RequestRectangles(whole);
         PadRequestRect(globals);
@@ -120,6 +132,11 @@ void RequestVisiblePreview(POINT* scroll)
         return;
     GetPreviewFrameRect(gDialogWindow, &gGlobals->previewFrame);
     RequestPreviewImage(gDialogParam, &gZoom, scroll);
+}
+
+bool IsPreviewBusy()
+{
+    return gRequestDepth > 0 || IsProcessingTile();
 }
 
 void ComputeFitZoom(const Rect32* area, Rect16* frame, int32_t* fit)

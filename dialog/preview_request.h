@@ -23,6 +23,11 @@ void RequestPreviewImage(FilterGlobals* globals, int32_t* zoom, POINT* scroll);
 // Measures the preview item anew, and requests what it has room for at gZoom.
 void RequestVisiblePreview(POINT* scroll = &gScroll);
 
+// While a pass runs or the editor is delivering, a request only resolves the zoom and the scroll, and
+// leaves the rest to the end of the pass.
+bool IsPreviewBusy();
+extern bool gRequestPostponed;
+
 // Also insets the frame by the pixel that the preview's border takes.
 void ComputeFitZoom(const Rect32* area, Rect16* frame, int32_t* fit);
 

@@ -67,11 +67,25 @@ void FocusUsableZoomButton()
         SetFocus(button);
 }
 
+void FilterPreview()
+{
+    if (IsPreviewBusy())
+        return;
+
+    ProcessTile(gDialogParam);
+    while (gRequestPostponed && gDialogWindow && !gDragging) {
+        RequestVisiblePreview();
+        ShowZoom();
+        ProcessTile(gDialogParam);
+        RedrawDialog();
+    }
+}
+
 void RunPreviewPass()
 {
     if (!gDialogWindow || gDragging || gGlobals->result != ResultOk)
         return;
-    ProcessTile(gDialogParam);
+    FilterPreview();
     InvalidatePreview(gDialogWindow);
 }
 

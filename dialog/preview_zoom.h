@@ -12,6 +12,9 @@ int SetPreviewZoom(HWND dialog, int32_t zoom, int32_t scale);
 void ShowZoom();
 void FocusUsableZoomButton();
 
-// Filters the delivered rectangle and has it painted. Not during a drag, and not after an error.
+// Filters the delivered rectangle, and then any that was asked for in the meantime.
+void FilterPreview();
+
+// The same, and has it painted. Not during a drag, and not after an error.
 void RunPreviewPass();
 void InvalidatePreview(HWND dialog);

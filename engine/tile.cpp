@@ -150,6 +150,11 @@ void ProcessTile(FilterGlobals* globals)
         DispatchFilterEvent(FilterEventAfterRun, gRuntime);
 }
 
+bool IsProcessingTile()
+{
+    return gTileDepth > 0;
+}
+
 void LocateTile()
 {
     RuntimeRecord& record = *gRuntime;

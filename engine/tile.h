@@ -9,6 +9,7 @@ extern FilterGlobals* gTileGlobals;
 
 // Does nothing after an error, or when called from inside itself.
 void ProcessTile(FilterGlobals* globals);
+bool IsProcessingTile();
 
 // Works out where the editor's input rectangle lies in the filter area.
 void LocateTile();
