@@ -1,4 +1,4 @@
-// The about box: the program's text under the maker's banner. Any click or key closes it.
+// The about box: the program's text under the maker's banner. A click, Enter or Escape closes it.
 #pragma once
 
 #include "host/globals.h"

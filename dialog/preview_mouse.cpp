@@ -1,6 +1,7 @@
 #include "dialog/preview_mouse.h"
 
 #include <commctrl.h>
+#include <utility>
 #include <windowsx.h>
 
 #include "controls/child_windows.h"
@@ -15,6 +16,7 @@
 
 bool gDragging;
 bool gDragAwaitingPaint;
+bool gPassAwaitingDrop;
 
 namespace {
 
@@ -87,7 +89,7 @@ bool StartDrag(HWND dialog, POINT point)
     SetCapture(dialog);
     ShowDragCursor();
     gDragging = true;
-    gDragAwaitingPaint = gDragMoved = false;
+    gDragAwaitingPaint = gPassAwaitingDrop = gDragMoved = false;
     gDragAnchor = point;
 
     if (PreviewWants(DragEvents))
@@ -100,8 +102,13 @@ bool StartDrag(HWND dialog, POINT point)
 
 void StepDrag(HWND dialog, POINT point)
 {
-    gDragAwaitingPaint = true;
     ShowDragCursor();
+
+    // Windows reports moves that are none. A step would give up the output, and no pass follows a click.
+    if (point.x == gDragAnchor.x && point.y == gDragAnchor.y)
+        return;
+
+    gDragAwaitingPaint = true;
     ScrollTo(point);
     gDragAnchor = point;
 
@@ -132,9 +139,9 @@ void FinishDrag(HWND dialog, UINT message, POINT point)
         LocateTile();
         if (PreviewWants(DragEvents))
             SendControlEvent(PreviewControl, EvPreviewDrag, 1, message);
-        FilterPreview();
-        gDragMoved = false;
     }
+    if (std::exchange(gDragMoved, false) || gPassAwaitingDrop)
+        FilterPreview();
     InvalidatePreview(dialog);
 }
 

@@ -8,6 +8,9 @@ extern bool gDragging;
 // One step per repaint, so that a slow editor never queues up steps.
 extern bool gDragAwaitingPaint;
 
+// A pass fell due during the drag. It is run at the end, even if the image has not moved.
+extern bool gPassAwaitingDrop;
+
 bool OnMouse(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void OnHitTest(HWND dialog, WPARAM wParam, LPARAM lParam);
 

@@ -72,7 +72,8 @@ void FilterPreview()
     if (IsPreviewBusy())
         return;
 
-    ProcessTile(gDialogParam);
+    if (!gRequestPostponed)
+        ProcessTile(gDialogParam);
     while (gRequestPostponed && gDialogWindow && !gDragging) {
         RequestVisiblePreview();
         ShowZoom();
@@ -83,6 +84,7 @@ void FilterPreview()
 
 void RunPreviewPass()
 {
+    gPassAwaitingDrop = gDragging;
     if (!gDialogWindow || gDragging || gGlobals->result != ResultOk)
         return;
     FilterPreview();
