@@ -6,7 +6,8 @@ namespace {
 
 bool RedrawDialogPart(const RECT* part)
 {
-    constexpr UINT AtOnce = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW;
+    // The erasing wipes the controls too, and Wine would leave them blank until the next message loop.
+    constexpr UINT AtOnce = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW | RDW_ALLCHILDREN;
     return gRuntime->dialogWindow && RedrawWindow(gRuntime->dialogWindow, part, nullptr, AtOnce);
 }
 
