@@ -2,7 +2,8 @@
 #pragma once
 
 #define MakerName "Quenmark"
-#define MakerWebAddress "https://quenmark.example/"
+#define MakerHost "quenmark.example"
+#define MakerWebAddress "https://" MakerHost "/"
 
 #define FilterDialogTemplate "FILTERPARAM"
 #define PreviewItem 101

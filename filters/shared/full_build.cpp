@@ -56,17 +56,21 @@ void ArrangeTemplateControls()
 
 void CreateLink()
 {
-    CreateControl(InvitationLabel, TextLabel, "For more plugins, visit", 5, 204, 100, 14, SS_NOTIFY);
-    SetControlScripted(InvitationLabel, false);
-    SetControlTextColor(InvitationLabel, RGB(0, 0, 0));
-    SetControlAnchors(InvitationLabel, BottomRow);
-
-    CreateControl(LinkLabel, TextLabel, MakerWebAddress, 75, 204, Default, Default, SS_NOTIFY);
+    // The host alone ends before the Cancel button; the blanks clear the invitation in a wide font.
+    CreateControl(LinkLabel, TextLabel, "  " MakerHost, 75, 204, Default, Default, SS_NOTIFY);
     AddControlProperties(LinkLabel, EnterLeaveEvents);
     SetControlScripted(LinkLabel, false);
     SetControlTextColor(LinkLabel, LinkColor);
     SetControlTooltip(LinkLabel, "Click here to connect to " MakerName);
     SetControlAnchors(LinkLabel, BottomRow);
+}
+
+void CreateInvitation()
+{
+    CreateControl(InvitationLabel, TextLabel, "For more plugins, visit", 5, 204, 100, 14, SS_NOTIFY);
+    SetControlScripted(InvitationLabel, false);
+    SetControlTextColor(InvitationLabel, RGB(0, 0, 0));
+    SetControlAnchors(InvitationLabel, BottomRow);
 }
 
 void CreateClosingButton(int id, const char* caption, int x, ControlAction action, const char* tip)
@@ -90,7 +94,7 @@ void HandleLinkEvent(int code)
     switch (code) {
     case EvClick:
         if (ShellOpen("open", MakerWebAddress, nullptr, nullptr) != ShellOpened)
-            ShowInfo("For some great plugins, point your browser to:\n\n      %s", MakerWebAddress);
+            ShowInfo("For some great plugins, point your browser to:\n\n      " MakerHost);
         break;
     case EvMouseEnter: SetControlTextColor(LinkLabel, HoveredLinkColor); break;
     case EvMouseLeave: SetControlTextColor(LinkLabel, LinkColor); break;
@@ -141,9 +145,12 @@ int StartFullDialog(RuntimeRecord* record, const char* title, void (*createOwnCo
     ShapeDialog();
     createOwnControls();
     ArrangeTemplateControls();
-    CreateLink();
+
+    // From right to left: each label reaches under its neighbour, and the older window gets the clicks.
     CreateClosingButton(OkControl, "&OK", 199, ActionOk, "Apply the effect");
     CreateClosingButton(CancelControl, "&Cancel", 160, ActionCancel, "Leave the plugin");
+    CreateLink();
+    CreateInvitation();
     CreateTimingLabel();
     return 1;
 }
