@@ -22,15 +22,10 @@ void FillAngleTables(RuntimeRecord& record)
     constexpr int QuarterTurn = 256;
     constexpr double BesidePole = -1.5677283652191252;
 
-    // Through memory, so that the x87's extra digits are rounded off before the truncation.
-    const auto truncated = [](double factor, double value) {
-        const volatile double rounded = value;
-        return int32_t(factor * rounded);
-    };
     for (int i = 0; i < int(std::size(record.sineTable)); ++i)
-        record.sineTable[i] = truncated(512, std::sin(i * Step));
+        record.sineTable[i] = int32_t(512 * std::sin(i * Step));
     for (int i = 0; i < int(std::size(record.tangentTable)); ++i)
-        record.tangentTable[i] = truncated(1024, std::tan(i == QuarterTurn ? BesidePole : i * Step));
+        record.tangentTable[i] = int32_t(1024 * std::tan(i == QuarterTurn ? BesidePole : i * Step));
 }
 
 void SetConstants(RuntimeRecord& record)

@@ -15,20 +15,9 @@ void DivideByZero()
     asm volatile("xorl %%ecx, %%ecx; divl %%ecx" : : : "eax", "ecx", "edx", "cc");
 }
 
-void OverflowInteger()
-{
-    asm volatile("movl $0x7FFFFFFF, %%eax; incl %%eax; into" : : : "eax", "cc");
-}
-
 void WriteThroughNull()
 {
     asm volatile("movl $0, (%0)" : : "r"(0));
-}
-
-void ExceedBounds()
-{
-    const int32_t bounds[] = {0, 9};
-    asm volatile("bound %0, %1" : : "r"(10), "m"(bounds));
 }
 
 void OverflowStack()
@@ -73,12 +62,13 @@ TEST_CASE("a fault in the pixel step is named in a box and cancels the run, and 
         std::string text;
     } cases[] = {
         {DivideByZero, "Integer (zero-)divide error!"},
-        {OverflowInteger, "Integer overflow!"},
         {WriteThroughNull, "Memory access violation!"},
         {[] { asm volatile("ud2"); }, "Illegal instruction!"},
-        {ExceedBounds, "Array bounds exceeded!"},
         {[] { asm volatile("hlt"); }, "Privileged instruction!"},
         {OverflowStack, "Stack overflow!"},
+        // Raised, because an emulated processor reports these under other codes or not at all.
+        {Raise<0xC0000095>, "Integer overflow!"},
+        {Raise<0xC000008C>, "Array bounds exceeded!"},
         {Raise<0xC0000090>, "Floating-point invalid operation!"},
         {Raise<0xC000008D>, "Floating-point denormal operand!"},
         {Raise<0xC000008E>, "Floating-point divide by zero!"},
