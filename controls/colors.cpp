@@ -50,7 +50,7 @@ int SetControlBackColor(int id, COLORREF color)
     ReplaceBackColor(*control, color);
     if (IsTrackBar(control->kind)) {
         // A trackbar keeps a picture of itself, which only a change to it discards.
-        Send(control->mainWindow, TBM_SETRANGEMAX, TRUE, control->maxValue);
+        Send(control->mainWindow, TBM_SETRANGEMAX, TRUE, Send(control->mainWindow, TBM_GETRANGEMAX));
         return 1;
     }
     if (control->kind == ListView) {

@@ -56,11 +56,15 @@ int SetControlTooltip(int id, const char* text, uint32_t flags)
 
     const bool hadTip = control->tooltip[0];
     const bool wantsTip = text && text[0];
+    if (!hadTip && !wantsTip)
+        return 1;
 
-    // Stored before it is expanded, since it may lie in the expander's buffer.
-    CopyText(control->tooltip, text);
-    if (wantsTip)
-        return SendToTools(id, hadTip ? TTM_UPDATETIPTEXTA : TTM_ADDTOOLA, flags & ProgramOptions,
-                           ExpandText(text));
-    return hadTip ? SendToTools(id, TTM_DELTOOLA, flags & ProgramOptions, nullptr) : 1;
+    // The text may lie in the expander's buffer or in the record: neither is written before it is read.
+    char written[sizeof control->tooltip];
+    CopyText(written, text);
+    char* expanded = wantsTip ? ExpandText(text) : nullptr;
+    CopyText(control->tooltip, written);
+
+    const UINT message = !wantsTip ? TTM_DELTOOLA : hadTip ? TTM_UPDATETIPTEXTA : TTM_ADDTOOLA;
+    return SendToTools(id, message, flags & ProgramOptions, expanded);
 }

@@ -85,7 +85,9 @@ int32_t SelectInListBox(const ControlRecord& control, int32_t item)
 {
     if (!(control.style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)))
         return Send(control.mainWindow, LB_SETCURSEL, item);
-    Send(control.mainWindow, LB_SELITEMRANGEEX, item, item);
+    // A list box may take a range that ends at -1 to mean all of its items.
+    if (item >= 0)
+        Send(control.mainWindow, LB_SELITEMRANGEEX, item, item);
     return item;
 }
 
@@ -135,14 +137,18 @@ void NarrowRange(ControlRecord& control, int32_t min, int32_t max)
 
 int32_t ShowRange(ControlRecord& control)
 {
-    const auto [low, high] = std::minmax({control.minValue, control.maxValue});
+    // A window's own range has to ascend, or its thumb cannot move.
+    int32_t low = control.minValue, high = control.maxValue;
+    if (IsReversed(control))
+        std::swap(low, high);
+
     switch (control.kind) {
     case ScrollBarWithEdit:
     case ScrollBar: return control.mainWindow && SetScrollRange(control.mainWindow, SB_CTL, low, high, TRUE);
     case TrackBar:
     case TrackBarWithEdit:
-        Send(control.mainWindow, TBM_SETRANGEMIN, FALSE, control.minValue);
-        Send(control.mainWindow, TBM_SETRANGEMAX, TRUE, control.maxValue);
+        Send(control.mainWindow, TBM_SETRANGEMIN, FALSE, low);
+        Send(control.mainWindow, TBM_SETRANGEMAX, TRUE, high);
         break;
     case PushButton:
     case RadioButton:
