@@ -3,13 +3,6 @@
 
 namespace {
 
-int64_t Now()
-{
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now.QuadPart;
-}
-
 Rect32 Asked(const Editor& editor, const Rect16& narrow, const Rect32& wide)
 {
     if (editor.record.bigDocumentData && editor.big.PluginUsing32BitCoordinates)
@@ -121,6 +114,13 @@ void Publish(Editor& editor)
 }
 
 } // namespace
+
+int64_t Now()
+{
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
 
 bool WantsData(const Editor& editor)
 {

@@ -40,13 +40,16 @@ using Descriptor = std::vector<DescriptorItem>;
 // The key is that of the control with this id.
 DescriptorItem ControlItem(int id, int32_t value);
 
+// By the performance counter.
+int64_t Now();
+
 // One call of advanceState.
 struct Request {
     Rect32 in, out, mask;
     int zoom;
     int16_t padding;
     bool preview;
-    int64_t began, ended; // By the performance counter.
+    int64_t began, ended;
 };
 
 // One call of displayPixels. The map's pointers are dead; the images hold what they pointed at.
