@@ -19,14 +19,13 @@ test: $(BUILD)/build.ninja
 lint: $(BUILD)/build.ninja
 	@tools/lint $(BUILD)
 
-bench:
-	@tools/setup bench
-	@cmake -S . -B $(BUILD)/bench -G Ninja --toolchain cmake/mingw.cmake -DVARDOLIX_CPU=x86_64 >/dev/null
+bench: $(BUILD)/bench/build.ninja
 	@ninja -C $(BUILD)/bench --quiet bench
 	@tools/bench/run $(BUILD)/bench
 
 pictures: $(BUILD)/build.ninja
 	@ninja -C $(BUILD) --quiet illustrate
+	@mkdir -p docs
 	@tools/wine/sandbox $(BUILD)/tools/illustrate.exe $(BUILD)/dist docs
 
 format: setup
@@ -40,3 +39,7 @@ setup:
 
 $(BUILD)/build.ninja: | setup
 	@cmake -S . -B $(BUILD) -G Ninja --toolchain cmake/mingw.cmake >/dev/null
+
+$(BUILD)/bench/build.ninja:
+	@tools/setup bench
+	@cmake -S . -B $(BUILD)/bench -G Ninja --toolchain cmake/mingw.cmake -DVARDOLIX_CPU=x86_64 >/dev/null
