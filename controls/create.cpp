@@ -131,7 +131,7 @@ int CreateControl(int id, int32_t kind, const char* text, int x, int y, int widt
 
     // In use even after a failure, so that the next attempt destroys what this one made.
     const bool complete = TraitsOfKind(kind).createWindows(id, control);
-    control.inUse = complete || control.inUse || control.mainWindow;
+    control.inUse = int8_t(complete || control.inUse || control.mainWindow);
     if (complete)
         ApplyRecord(id, state);
     return complete;

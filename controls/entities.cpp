@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -73,9 +74,10 @@ static_assert(std::ranges::is_sorted(EntityTable, {}, FirstLetter));
 
 const Entity* FindEntity(const char* text)
 {
-    for (const Entity& entity : std::ranges::equal_range(EntityTable, text[1], {}, FirstLetter)) {
-        if (strncmp(text, entity.name, strlen(entity.name)) == 0)
-            return &entity;
+    const Entity* entity = std::ranges::lower_bound(EntityTable, text[1], {}, FirstLetter);
+    for (; entity != std::end(EntityTable) && FirstLetter(*entity) == text[1]; ++entity) {
+        if (strncmp(text, entity->name, strlen(entity->name)) == 0)
+            return entity;
     }
     return nullptr;
 }

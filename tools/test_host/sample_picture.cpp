@@ -87,7 +87,7 @@ Image SamplePicture(int width, int height, ImageMode mode, bool layer)
     for (int x = 0; x < width; ++x)
         skylines[x] = SkylineAt(across(x));
 
-    std::minstd_rand grain; // NOLINT(cert-msc32-c,cert-msc51-cpp): the same picture every time.
+    std::minstd_rand grain; // Unseeded: the same picture every time.
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const Color color = SceneAt(across(x), float(y) / float(height), skylines[x]);
