@@ -1,6 +1,8 @@
 // The order of the operations decides how the results round, and with that the filters' pixels.
 #include "engine/hsl.h"
 
+#include <cmath>
+
 #include "engine/sample_depth.h"
 #include "host/numbers.h"
 
@@ -107,7 +109,9 @@ void RgbToHsl16(int* r, int* g, int* b)
     const double lightness = (high + low) * 0.5;
     double hue = 0, saturation = 0;
     if (range != 0) {
-        saturation = range / (lightness < 0.5 ? high + low : 2 - high - low);
+        // Samples above white can make the divisor zero, and some editors have that division trap.
+        const double span = lightness < 0.5 ? high + low : 2 - high - low;
+        saturation = span != 0 ? range / span : HUGE_VAL;
         if (red == high)
             hue = (green - blue) / range;
         else if (green == high)
@@ -117,6 +121,6 @@ void RgbToHsl16(int* r, int* g, int* b)
         hue = WrapHue(hue / 6, 1.0);
     }
     *r = int(hue * DeepScale);
-    *g = Saturate(saturation * DeepScale); // Samples above white can make it infinite.
+    *g = Saturate(saturation * DeepScale);
     *b = int(lightness * DeepScale);
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "dialog/about.h"
+#include "dialog/lifecycle.h"
 #include "dialog/messages.h"
 #include "host/guard.h"
 #include "host/memory.h"
@@ -54,14 +55,29 @@ void ServeCall(int16_t selector, void* record, intptr_t* data, int16_t* result)
     stored = *gGlobals;
 }
 
+// An editor whose window stays usable can call from the dialog's message loop. The dialog goes on
+// painting meanwhile, so the state of its run must be left alone.
+int16_t ServeCallFromDialog(int16_t selector)
+{
+    if (selector != SelectorAbout)
+        return ResultSilent;
+    ShowAboutBox(gGlobals, true);
+    return ResultOk;
+}
+
 } // namespace
 
 void ENTRYPOINT(int16_t selector, void* record, intptr_t* data, int16_t* result)
 {
+    if (gDialogWindow) {
+        *result = ServeCallFromDialog(selector);
+        return;
+    }
+
     // The working copy lives outside the guard, because the clean-up after a fault still needs it.
     FilterGlobals globals = {};
 
-    // An editor can call again from inside the dialog's message loop, for the about box.
+    // An editor can also call again from inside one of its own procedures, for the about box.
     FilterGlobals* outerGlobals = std::exchange(gGlobals, &globals);
     ParameterBlock* outerParams = gParams;
 
