@@ -39,6 +39,9 @@ constexpr int DefaultTipDelays = 0xFFFF;
 
 bool gOkRequested, gCancelRequested;
 
+// The modal loop's own result will not do: under Wine it is IDOK when a WM_QUIT has ended the loop.
+bool gConfirmed;
+
 // Unlike gDialogWindow, set for as long as the window exists.
 HWND gLiveDialog;
 
@@ -96,34 +99,35 @@ void LetProgramBuildDialog()
     DispatchFilterEvent(FilterEventDialogCreated, gRuntime);
 }
 
-// Finds a window only after a fault, which has skipped the end of the modal loop.
-void AbandonDialog()
+// For a dialog that ends without EndDialog, which would have enabled the editor's window again.
+void GiveUpDialog(HWND dialog)
 {
-    HWND dialog = std::exchange(gLiveDialog, nullptr);
-    if (!dialog)
-        return;
-
     AbandonDrag();
     SetDialogWindow(nullptr);
     if (HWND owner = GetWindow(dialog, GW_OWNER))
         EnableWindow(owner, TRUE);
-    DestroyWindow(dialog);
+}
+
+// Finds a window only after a fault, which has skipped the end of the modal loop.
+void DestroyLeftoverDialog()
+{
+    if (HWND dialog = std::exchange(gLiveDialog, nullptr)) {
+        GiveUpDialog(dialog);
+        DestroyWindow(dialog);
+    }
 }
 
 } // namespace
 
 void RunFilterDialog(FilterGlobals* globals)
 {
-    gOkRequested = gCancelRequested = false;
+    gOkRequested = gCancelRequested = gConfirmed = false;
     ResetSizingState();
 
-    const Finally abandon(AbandonDialog);
-    const INT_PTR command =
-        DialogBoxParamA(gModuleInstance, FilterDialogTemplate, WindowOf(globals->hostRecord->platformData),
-                        FilterDialogProc, reinterpret_cast<LPARAM>(globals));
-
-    // A dialog that the editor's WM_QUIT ended, or that had no valid owner, was not confirmed either.
-    if (command != IDOK)
+    const Finally destroy(DestroyLeftoverDialog);
+    DialogBoxParamA(gModuleInstance, FilterDialogTemplate, WindowOf(globals->hostRecord->platformData),
+                    FilterDialogProc, reinterpret_cast<LPARAM>(globals));
+    if (!gConfirmed)
         globals->result = ResultSilent;
 }
 
@@ -165,6 +169,7 @@ void OnCloseCommand(HWND dialog, int command)
     AbandonDrag();
     SaveRunState();
     SetDialogWindow(nullptr);
+    gConfirmed = confirmed;
     EndDialog(dialog, command);
     gDialogShown = gFirstPaintDone = false;
 }
@@ -175,8 +180,8 @@ void OnDestroy(HWND dialog)
          {PreviewRefreshTimer, HoverPollTimer, WheelActionTimer, ControlActionTimer})
         KillTimer(dialog, timer);
 
-    AbandonDrag();
-    SetDialogWindow(nullptr);
+    if (gDialogWindow)
+        GiveUpDialog(dialog);
     gLiveDialog = gTooltipWindow = nullptr;
 
     ReleaseControlResources();

@@ -9,7 +9,7 @@ extern HWND gTooltipWindow;
 extern HCURSOR gPreviewCursor;
 extern bool gHostHiDpi;
 
-// Leaves ResultSilent in the globals when the dialog is cancelled or cannot be made.
+// Leaves ResultSilent in the globals unless the dialog is closed with OK.
 void RunFilterDialog(FilterGlobals* globals);
 
 // Closes with IDOK or IDCANCEL for a control that has had its click event already.

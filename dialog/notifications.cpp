@@ -1,6 +1,7 @@
 #include "dialog/notifications.h"
 
 #include <commctrl.h>
+#include <cstring>
 #include <utility>
 
 #include "controls/child_windows.h"
@@ -27,27 +28,27 @@ int SelectListItem(int id, int item, int extra)
     return SendControlEvent(id, EvClick, previous, WM_NOTIFY, extra, WithAction);
 }
 
-int OnListViewClick(int id, const NMHDR& header, int extra)
+int OnListViewClick(int id, const void* details, int extra)
 {
     if (GetControlKind(id) != ListView)
         return TRUE;
-    return SelectListItem(id, reinterpret_cast<const NMITEMACTIVATE&>(header).iItem, extra);
+    return SelectListItem(id, static_cast<const NMITEMACTIVATE*>(details)->iItem, extra);
 }
 
-int OnClick(int id, const NMHDR& header, int extra)
+int OnClick(int id, const void* details, int extra)
 {
     if (Control(id).kind != TabControl)
-        return OnListViewClick(id, header, extra);
+        return OnListViewClick(id, details, extra);
     if (!std::exchange(gTabSelChanged, false) && IsDown(VK_SHIFT))
         ResetPageDefaults(id);
     return TRUE;
 }
 
-int OnTabSelected(int id, const NMHDR& header, int extra)
+int OnTabSelected(int id, const void* details, int extra)
 {
-    const int tab = Send(header.hwndFrom, TCM_GETCURSEL);
+    const int tab = Send(Control(id).mainWindow, TCM_GETCURSEL);
     if (tab == NoSelection)
-        return OnClick(id, header, extra);
+        return OnClick(id, details, extra);
 
     gTabSelChanged = true;
     const int32_t previous = Control(id).value;
@@ -82,20 +83,24 @@ int OnDropDown(int id, const NMTOOLBARA& button, int extra)
 
 } // namespace
 
-int OnNotify(const NMHDR& header, int extra)
+int OnNotify(const void* details, int extra)
 {
+    // The records for key presses are packed, and may lie at any address.
+    NMHDR header;
+    memcpy(&header, details, sizeof header);
+
     const LONG item = GetWindowLongA(header.hwndFrom, GWL_ID);
     if (item < MainItemBase || !IsControlId(item - MainItemBase))
         return FALSE;
 
     const int id = item - MainItemBase;
     switch (header.code) {
-    case TCN_SELCHANGE: return OnTabSelected(id, header, extra);
-    case NM_CLICK: return OnClick(id, header, extra);
-    case NM_RCLICK: return OnListViewClick(id, header, extra);
+    case TCN_SELCHANGE: return OnTabSelected(id, details, extra);
+    case NM_CLICK: return OnClick(id, details, extra);
+    case NM_RCLICK: return OnListViewClick(id, details, extra);
     case LVN_ITEMCHANGED: return OnListItemChanged(id, extra);
-    case TBN_HOTITEMCHANGE: return OnHotItemChanged(id, reinterpret_cast<const NMTBHOTITEM&>(header));
-    case TBN_DROPDOWN: return OnDropDown(id, reinterpret_cast<const NMTOOLBARA&>(header), extra);
+    case TBN_HOTITEMCHANGE: return OnHotItemChanged(id, *static_cast<const NMTBHOTITEM*>(details));
+    case TBN_DROPDOWN: return OnDropDown(id, *static_cast<const NMTOOLBARA*>(details), extra);
     default: return TRUE;
     }
 }

@@ -3,5 +3,7 @@
 
 #include <windows.h>
 
-int OnNotify(const NMHDR& header, int extra);
+// The details start with an NMHDR.
+int OnNotify(const void* details, int extra);
+
 void OnContextMenu(POINT screenPoint);

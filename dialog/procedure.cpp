@@ -28,7 +28,7 @@ INT_PTR CALLBACK FilterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_GETMINMAXINFO: OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam)); return FALSE;
 
     case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam), child);
-    case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(lParam), HIWORD(wParam));
+    case WM_NOTIFY: return OnNotify(reinterpret_cast<void*>(lParam), HIWORD(wParam));
     case WM_CONTEXTMENU: OnContextMenu(point); return FALSE;
     case WM_HSCROLL:
     case WM_VSCROLL: return OnScroll(message, child, LOWORD(wParam), int16_t(HIWORD(wParam)));

@@ -46,14 +46,6 @@ int32_t ScrolledValue(const ControlRecord& control, HWND slider, int code, int16
     }
 }
 
-// The record is written first, so that a trackbar, which has moved already, is not moved back.
-void ChangeValue(int id, int32_t value, UINT message)
-{
-    const int32_t previous = std::exchange(Control(id).value, value);
-    SetControlValue(id, value);
-    SendControlEvent(id, EvValueChanged, previous, message);
-}
-
 bool TakesWheel(const ControlRecord& control)
 {
     return control.inUse && control.state == StateNormal &&
@@ -69,10 +61,13 @@ bool OnScroll(UINT message, HWND slider, int code, int16_t position)
     if (!IsControlId(id) || code > SB_BOTTOM)
         return false;
 
-    const ControlRecord& control = Control(id);
-    const int32_t value = ScrolledValue(control, slider, code, position);
-    if (value != control.value)
-        ChangeValue(id, value, message);
+    // The record is written first, so that a trackbar, which has moved already, is left where it is.
+    ControlRecord& control = Control(id);
+    const int32_t previous = std::exchange(control.value, ScrolledValue(control, slider, code, position));
+    if (control.value != previous) {
+        SetControlValue(id, control.value);
+        SendControlEvent(id, EvValueChanged, previous, message);
+    }
 
     if (code != SB_THUMBTRACK || IsShiftDown() != bool(control.properties & LiveTracking))
         ScheduleControlAction(id, ControlActionTimer, ScrollSettleTime);
@@ -86,8 +81,9 @@ void OnMouseWheel(int delta)
         if (!TakesWheel(control))
             continue;
 
-        ChangeValue(id, ScrolledValue(control, nullptr, delta < 0 ? SB_PAGEDOWN : SB_PAGEUP, 0),
-                    WM_MOUSEWHEEL);
+        const int32_t previous =
+            SetControlValue(id, ScrolledValue(control, nullptr, delta < 0 ? SB_PAGEDOWN : SB_PAGEUP, 0));
+        SendControlEvent(id, EvValueChanged, previous, WM_MOUSEWHEEL);
         StopTimer(WheelActionTimer);
         if (IsShiftDown())
             ScheduleControlAction(id, ControlActionTimer, ScrollSettleTime);

@@ -34,7 +34,6 @@ void FollowClientSize(int pixelWidth, int pixelHeight)
 
 void RefreshAfterResize()
 {
-    gResizePending = false;
     RequestVisiblePreview();
     SendControlEvent(0, EvSizeMoveEnded, 0, WM_EXITSIZEMOVE);
     RedrawDialog();
@@ -89,13 +88,15 @@ void OnSize(int sizeType, int clientWidth, int clientHeight)
     // A drag of the frame is refreshed once, at its end. No such end follows these jumps.
     const bool wasMaximized = std::exchange(gDialogWasMaximized, sizeType == SIZE_MAXIMIZED);
     const bool wasMinimized = std::exchange(gDialogWasMinimized, sizeType == SIZE_MINIMIZED);
-    if (wasMaximized || wasMinimized || gDialogWasMaximized || gDialogWasMinimized)
+    if (wasMaximized || wasMinimized || gDialogWasMaximized || gDialogWasMinimized) {
         RefreshAfterResize();
+        gResizePending = false;
+    }
 }
 
 void OnExitSizeMove()
 {
-    if (gResizePending)
+    if (std::exchange(gResizePending, false))
         RefreshAfterResize();
 }
 

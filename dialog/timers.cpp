@@ -34,7 +34,7 @@ void SchedulePreviewPass(UINT milliseconds)
 void ScheduleControlAction(int id, DialogTimer timer, UINT milliseconds)
 {
     gActionControl = id;
-    if (!RestartTimer(timer, milliseconds))
+    if (gDialogWindow && !RestartTimer(timer, milliseconds))
         RunControlAction(Control(id).action);
 }
 
