@@ -1,0 +1,115 @@
+#include "dialog/messages.h"
+
+#include <map>
+
+#include "host/parameter_block.h"
+#include "tests/support/rig.h"
+
+namespace {
+
+void CheckBoxShown(Rig& rig, const SeenBox& expected)
+{
+    const std::vector<SeenBox> boxes = rig.TakeBoxes();
+    REQUIRE(boxes.size() == 1);
+    CHECK(boxes[0].caption == expected.caption);
+    CHECK(boxes[0].text == expected.text);
+    CHECK(boxes[0].owner == expected.owner);
+    CHECK(boxes[0].icon == expected.icon);
+}
+
+} // namespace
+
+TEST_CASE("every module carries the string table, and nothing else in it")
+{
+    const std::map<int, std::string> expected = {
+        {2, "Quenmark"},
+        {3, "1.0.0"},
+        {4, "7"},
+        {16500, "AdvanceState() failed"},
+        {16501, "The selected plug-in filter does not support the current image format."},
+        {16502, "Could not complete your request because of a problem with the filter module interface."},
+        {16990, "An integer is required between ^1 and ^2."},
+        {16991, "A decimal number is required between ^1 and ^2."},
+        {16992, "This plug-in requires Adobe Photoshop\xAE ^1 or later functionality."},
+        {16993, "This plug-in is incompatible with this version of the host program."},
+        {16994, R"(the required suite \'^0\' is unavailable)"},
+        {16995, ""},
+        {16996, ""},
+        {16997, "This plug-in requires Adobe Photoshop 2.5 or later functionality"},
+        {16998, "This plug-in is incompatible with this version of the host program"},
+        {16999, "This plug-in requires Adobe Photoshop 2.5.2 or later functionality"},
+    };
+    for (const std::string name : AllFilters) {
+        CAPTURE(name);
+        const Module module(ModuleFolder(), name);
+        const auto stringOf = [&](int id) {
+            char text[256] = "";
+            LoadStringA(module.library.get(), id, text, sizeof text);
+            return std::string(text);
+        };
+        for (const auto& [id, text] : expected)
+            CHECK(stringOf(id) == text);
+        CHECK(stringOf(1).starts_with("Quenmark\n"));
+        CHECK(stringOf(1).ends_with("\nhttps://quenmark.example/"));
+    }
+}
+
+TEST_CASE("under the dialog, each box has its caption and icon, and belongs to the dialog")
+{
+    Rig rig;
+    rig.InDialog([&](HWND dialog) {
+        strcpy(gRuntime->filterTitle, "A &amp; B");
+        CHECK(ShowError("%d &lt; %s", 3, "four") == IDOK);
+        CheckBoxShown(rig, {"Error", "3 < four", dialog, MB_ICONERROR});
+
+        ShowInfo("%s", std::string(2000, 'x').c_str());
+        CheckBoxShown(rig, {"A &amp; B", std::string(1023, 'x'), dialog, MB_ICONINFORMATION});
+
+        ShowResourceError(16500);
+        CheckBoxShown(rig, {"Quenmark", "AdvanceState() failed", dialog, MB_ICONERROR});
+        ShowResourceError(16996);
+        CheckBoxShown(rig, {"Quenmark", "", dialog, MB_ICONERROR});
+
+        rig.user.answer = [](const SeenBox&) { return IDNO; };
+        CHECK(ShowMessage(MB_YESNO | MB_ICONEXCLAMATION, "!t", "%s", "100%&#33;") == IDNO);
+        CheckBoxShown(rig, {"!t", "100%!", dialog, MB_ICONEXCLAMATION});
+
+        rig.user.answer = [](const SeenBox&) {
+            for (const int button : {IDABORT, IDRETRY, IDIGNORE})
+                CHECK(IsWindowVisible(GetDlgItem(FindWindowA("#32770", "Error"), button)));
+            return IDRETRY;
+        };
+        CHECK(ShowErrorRetry("No room for %d", 5) == IDRETRY);
+        CheckBoxShown(rig, {"Error", "No room for 5", dialog, MB_ICONERROR});
+    });
+}
+
+TEST_CASE("in the final run a box has no owner, and still holds the editor still")
+{
+    Rig rig;
+    rig.program.filterRect = [] {
+        if (!gRuntime->previewPhase)
+            ShowError("Late");
+    };
+    rig.user.answer = [](const SeenBox&) {
+        CHECK_FALSE(IsWindowEnabled(EditorWindow()));
+        return IDOK;
+    };
+    CHECK(rig.InDialog([](HWND) {}, IDOK) == ResultOk);
+    CheckBoxShown(rig, {"Error", "Late", nullptr, MB_ICONERROR});
+}
+
+TEST_CASE("a trace shows, unexpanded, only when tracing is on and no drag is under way")
+{
+    Rig rig;
+    ShowTraceMessage(nullptr, "Before there are parameters");
+    rig.InPixelStep([] {
+        const int32_t usual = gParams->flags;
+        for (const int32_t flags : {0, 8, 9, 1}) {
+            gParams->flags = usual | flags;
+            ShowTraceMessage(gGlobals, "!t &lt; %#x", flags);
+        }
+        gParams->flags = usual;
+    });
+    CheckBoxShown(rig, {"Filter trace", "!t &lt; 0x1", nullptr, 0});
+}
