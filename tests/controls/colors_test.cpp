@@ -1,5 +1,5 @@
 // In an editor without visual styles.
-#include "tests/support/looks.h"
+#include "tests/controls/fixtures.h"
 
 #include <commctrl.h>
 
@@ -10,7 +10,6 @@
 #include "controls/store.h"
 #include "controls/themes.h"
 #include "controls/visual_styles.h"
-#include "dialog/window.h"
 
 namespace {
 
@@ -95,24 +94,15 @@ TEST_CASE("without visual styles a check box can only lose the button face, and 
 {
     REQUIRE_FALSE(IsVisualStyleActive());
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const struct {
-        bool dialogThemed;
-        int32_t mode;
-        COLORREF before, after;
-    } cases[] = {
+    const CheckBoxCase cases[] = {
         {true, ThemeClassic, face, NoColor},     {false, ThemeFollowDialog, face, NoColor},
         {true, ThemeFollowDialog, face, face},   {false, ThemeExplorer, face, face},
         {true, ThemeExplorer, NoColor, NoColor}, {false, ThemeClassic, Red, Red},
     };
     Rig().InDialog([&](HWND) {
         CreateControl(0, CheckBox, "", -1, -1, -1, -1);
-        for (const auto& [dialogThemed, mode, before, after] : cases) {
-            INFO("dialog ", dialogThemed, ", mode ", mode);
-            SetDialogThemed(dialogThemed);
-            SetControlBackColor(0, before);
-            SetControlTheme(0, mode);
-            CHECK(GetControlBackColor(0) == after);
-        }
+        for (const CheckBoxCase& row : cases)
+            row.Check(0);
 
         CreateControl(1, TabControl, "One", -1, -1, -1, -1);
         SetControlTheme(1, ThemeExplorer);

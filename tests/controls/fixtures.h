@@ -3,6 +3,9 @@
 
 #include <fstream>
 
+#include "controls/colors.h"
+#include "controls/themes.h"
+#include "dialog/window.h"
 #include "tests/support/looks.h"
 
 inline std::string TempPath(const std::string& name = "")
@@ -54,4 +57,20 @@ public:
 private:
     HANDLE context_;
     ULONG_PTR cookie_ = 0;
+};
+
+// What a theme mode does to a check box's background.
+struct CheckBoxCase {
+    bool dialogThemed;
+    int32_t mode;
+    COLORREF before, after;
+
+    void Check(int id) const
+    {
+        INFO("dialog ", dialogThemed, ", mode ", mode);
+        SetDialogThemed(dialogThemed);
+        SetControlBackColor(id, before);
+        SetControlTheme(id, mode);
+        CHECK(GetControlBackColor(id) == after);
+    }
 };

@@ -99,11 +99,7 @@ TEST_CASE("a theme mode reaches the control's own windows, but not the label of 
 
 TEST_CASE("a themed check box that would be transparent takes the dialog's colour")
 {
-    const struct {
-        bool dialogThemed;
-        int32_t mode;
-        COLORREF before, after;
-    } cases[] = {
+    const CheckBoxCase cases[] = {
         {true, ThemeFollowDialog, NoColor, Green},
         {false, ThemeExplorer, NoColor, Green},
         {false, ThemeFollowDialog, NoColor, NoColor},
@@ -117,13 +113,8 @@ TEST_CASE("a themed check box that would be transparent takes the dialog's colou
         CreateControl(0, CheckBox, "", -1, -1, -1, -1);
         CHECK(GetControlBackColor(0) == Green);
 
-        for (const auto& [dialogThemed, mode, before, after] : cases) {
-            INFO("dialog ", dialogThemed, ", mode ", mode);
-            SetDialogThemed(dialogThemed);
-            SetControlBackColor(0, before);
-            SetControlTheme(0, mode);
-            CHECK(GetControlBackColor(0) == after);
-        }
+        for (const CheckBoxCase& row : cases)
+            row.Check(0);
     });
 }
 
