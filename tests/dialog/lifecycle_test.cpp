@@ -6,6 +6,7 @@
 #include "dialog/events.h"
 #include "dialog/lifecycle.h"
 #include "dialog/preview_request.h"
+#include "resources/ids.h"
 #include "tests/dialog/event_rig.h"
 
 namespace {
@@ -330,6 +331,22 @@ TEST_CASE("a dialog whose opening failed runs no pass, and OK cannot start the f
     };
     CHECK(rig.Desk::InDialog(script, IDOK) == ResultOutOfMemory);
     CHECK(rig.program.events == std::vector{FilterEventStart, FilterEventDialogCreated});
+    CHECK(rig.TakeBoxes().size() == 2);
+}
+
+TEST_CASE("a lean dialog ignores its zoom buttons, and cancels itself when its opening failed")
+{
+    ModuleRig rig("Huesplit");
+    rig.editor.intercept = [](HostProc call) {
+        if (HWND dialog = FindWindowA("#32770", nullptr); dialog && call == HostProc::AdvanceState)
+            PostMessageA(dialog, WM_COMMAND, ZoomOutItem, LPARAM(GetDlgItem(dialog, ZoomOutItem)));
+        return false;
+    };
+    CHECK(rig.editor.RunFromMenu() == ResultOk);
+    CHECK(std::ranges::count_if(rig.editor.requests, &Request::preview) == 2);
+
+    rig.editor.intercept = [](HostProc call) { return call == HostProc::AdvanceState; };
+    CHECK(rig.editor.RunFromMenu() == ResultSilent);
     CHECK(rig.TakeBoxes().size() == 2);
 }
 
