@@ -32,7 +32,7 @@ struct Desk {
     Texts TakeBoxTexts();
 
     // The codes of the processor faults in our own code since the last call, whoever handled them.
-    std::vector<DWORD> TakeFaults();
+    static std::vector<DWORD> TakeFaults();
 
     // Runs the filter from the menu, and the script once its dialog shows. If the script leaves the
     // dialog open, it is closed with the command. Answers the run's result.
