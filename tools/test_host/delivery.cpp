@@ -58,6 +58,12 @@ void Fill(const Delivery& delivery, const Image& image)
     }
 }
 
+// The last row has no padding.
+size_t SizeOf(const Editor& editor, const Rect32& rect, int32_t rowBytes)
+{
+    return size_t(rowBytes) * Height(rect) - editor.rowPadding;
+}
+
 Delivery Deliver(Editor& editor, const Request& request, const Rect32& rect, const Image& image, bool filled)
 {
     if (Width(rect) < 0 || Height(rect) < 0)
@@ -68,8 +74,8 @@ Delivery Deliver(Editor& editor, const Request& request, const Rect32& rect, con
         editor.complaints.emplace_back("pixels outside the image were requested without padding");
 
     const int32_t rowBytes = Width(rect) * image.PixelBytes() + editor.rowPadding;
-    Delivery delivery = {FencedBuffer(size_t(rowBytes) * Height(rect) - editor.rowPadding), rect,
-                         request.zoom, rowBytes, request.preview};
+    Delivery delivery = {FencedBuffer(SizeOf(editor, rect, rowBytes)), rect, request.zoom, rowBytes,
+                         request.preview};
     if (filled)
         Fill(delivery, image);
     return delivery;
@@ -141,12 +147,13 @@ Request ServeRequest(Editor& editor)
     editor.input = Deliver(editor, request, request.in, editor.image, true);
     editor.selection = editor.mask ? Deliver(editor, request, request.mask, *editor.mask, true) : Delivery();
 
-    // An output rectangle that is asked for again keeps what was written to it.
-    const Delivery& last = editor.output;
-    if (last.rect != request.out || last.zoom != request.zoom || last.preview != request.preview) {
-        const bool filled = editor.outputStartsAsImage || !record.advanceState;
-        editor.output = Deliver(editor, request, request.out, editor.image, filled);
-    }
+    // An output rectangle that is asked for again keeps what was written to it, but not its address.
+    const Delivery last = std::move(editor.output);
+    const bool filled = editor.outputStartsAsImage || !record.advanceState;
+    editor.output = Deliver(editor, request, request.out, editor.image, filled);
+    if (last.buffer.data() && last.rect == request.out && last.zoom == request.zoom &&
+        last.preview == request.preview)
+        memcpy(editor.output.buffer.data(), last.buffer.data(), SizeOf(editor, last.rect, last.rowBytes));
 
     Publish(editor);
     request.ended = Now();
