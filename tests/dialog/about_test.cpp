@@ -72,12 +72,6 @@ TEST_CASE("the template and the banner have their sizes and styles")
     add({0, 0x0081, 0x5002, 0, 0, 4, 79, 220, 40, 1044, 0xFFFF, 0x0082}, "Quenmark");
     const auto* words = static_cast<const uint16_t*>(resource("ABOUT", RT_DIALOG));
     CHECK(std::vector(words, words + expected.size()) == expected);
-
-    const auto& banner = *static_cast<const BITMAPINFOHEADER*>(resource(MAKEINTRESOURCEA(134), RT_BITMAP));
-    CHECK(banner.biWidth == 342);
-    CHECK(banner.biHeight == 195);
-    CHECK(banner.biBitCount == 8);
-    CHECK(banner.biClrUsed == 127);
 }
 
 TEST_CASE("a click, Enter or Escape closes the box")

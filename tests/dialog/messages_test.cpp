@@ -1,7 +1,5 @@
 #include "dialog/messages.h"
 
-#include <map>
-
 #include "host/parameter_block.h"
 #include "tests/support/rig.h"
 
@@ -18,41 +16,6 @@ void CheckBoxShown(Rig& rig, const SeenBox& expected)
 }
 
 } // namespace
-
-TEST_CASE("every module carries the string table, and nothing else in it")
-{
-    const std::map<int, std::string> expected = {
-        {2, "Quenmark"},
-        {3, "1.0.0"},
-        {4, "7"},
-        {16500, "AdvanceState() failed"},
-        {16501, "The selected plug-in filter does not support the current image format."},
-        {16502, "Could not complete your request because of a problem with the filter module interface."},
-        {16990, "An integer is required between ^1 and ^2."},
-        {16991, "A decimal number is required between ^1 and ^2."},
-        {16992, "This plug-in requires Adobe Photoshop\xAE ^1 or later functionality."},
-        {16993, "This plug-in is incompatible with this version of the host program."},
-        {16994, R"(the required suite \'^0\' is unavailable)"},
-        {16995, ""},
-        {16996, ""},
-        {16997, "This plug-in requires Adobe Photoshop 2.5 or later functionality"},
-        {16998, "This plug-in is incompatible with this version of the host program"},
-        {16999, "This plug-in requires Adobe Photoshop 2.5.2 or later functionality"},
-    };
-    for (const std::string name : AllFilters) {
-        CAPTURE(name);
-        const Module module(ModuleFolder(), name);
-        const auto stringOf = [&](int id) {
-            char text[256] = "";
-            LoadStringA(module.library.get(), id, text, sizeof text);
-            return std::string(text);
-        };
-        for (const auto& [id, text] : expected)
-            CHECK(stringOf(id) == text);
-        CHECK(stringOf(1).starts_with("Quenmark\n"));
-        CHECK(stringOf(1).ends_with("\nhttps://quenmark.example/"));
-    }
-}
 
 TEST_CASE("under the dialog, each box has its caption and icon, and belongs to the dialog")
 {

@@ -1,5 +1,4 @@
 #include <bit>
-#include <utility>
 
 #include "host/globals.h"
 #include "host/memory.h"
@@ -12,15 +11,9 @@ namespace {
 constexpr char BadSelectorText[] =
     "Could not complete your request because of a problem with the filter module interface.";
 
-template <class Block>
-Block& BlockOf(auto handle)
+const FilterGlobals& GlobalsIn(intptr_t data)
 {
-    return *static_cast<Block*>(reinterpret_cast<PluginHandle*>(handle)->data);
-}
-
-ParameterBlock& ParametersOf(const Editor& editor)
-{
-    return BlockOf<ParameterBlock>(editor.record.parameters);
+    return *static_cast<FilterGlobals*>(reinterpret_cast<PluginHandle*>(data)->data);
 }
 
 // A process has a limited number of movable blocks. This takes all but a few.
@@ -70,14 +63,14 @@ TEST_CASE("the globals are made once and carry the preview frame, but not the re
     Editor& editor = rig.editor;
     REQUIRE(rig.InDialog([](HWND) {}) == 1);
     const intptr_t handle = editor.data;
-    const Rect16 frame = BlockOf<FilterGlobals>(handle).previewFrame;
+    const Rect16 frame = GlobalsIn(handle).previewFrame;
     CHECK_FALSE(IsEmpty(frame));
 
     int16_t result = 12345;
     editor.entry(SelectorPrepare, &editor.record, &editor.data, &result);
     CHECK(result == 0);
     REQUIRE(editor.data == handle);
-    CHECK(memcmp(&BlockOf<FilterGlobals>(handle).previewFrame, &frame, sizeof frame) == 0);
+    CHECK(memcmp(&GlobalsIn(handle).previewFrame, &frame, sizeof frame) == 0);
 }
 
 TEST_CASE("without memory a call answers -108 and keeps nothing half made, and the next one tries again")
@@ -135,7 +128,7 @@ TEST_CASE("a new parameter block holds the defaults")
     memcpy(expected.dialog.dialogTitle, "!t", 3);
     expected.saved.savedStripHeight = 100;
 
-    const auto* made = reinterpret_cast<const char*>(&ParametersOf(rig.editor));
+    const auto* made = reinterpret_cast<const char*>(&rig.Parameters());
     const char* firstDifference =
         std::mismatch(made, made + sizeof expected, reinterpret_cast<const char*>(&expected)).first;
     CHECK(firstDifference - made == sizeof expected);
@@ -227,9 +220,8 @@ TEST_CASE("tracing tells of each step, but not during a drag")
     ModuleRig rig("Lumasplit", NoiseImage(4, 1));
     Editor& editor = rig.editor;
     editor.record.advanceState = nullptr;
-    REQUIRE(editor.Call(SelectorParameters) == 0);
 
-    ParametersOf(editor).flags |= FlagTrace;
+    rig.Parameters().flags |= FlagTrace;
     editor.record.bufferSpace = 4321;
     CHECK(editor.Play({}) == 0);
     const Texts steps = {"DoPrepare:\n gStuff->bufferSpace = 4321\n (before setting it to 0)",
@@ -240,7 +232,7 @@ TEST_CASE("tracing tells of each step, but not during a drag")
                          "DoFinish:\n Nothing much to do!"};
     CHECK(rig.TakeBoxTexts() == steps);
 
-    ParametersOf(editor).flags |= FlagPreviewDragging;
+    rig.Parameters().flags |= FlagPreviewDragging;
     CHECK(editor.Call(SelectorPrepare) == 0);
     CHECK(rig.TakeBoxTexts() == Texts{});
 }
@@ -274,42 +266,11 @@ TEST_CASE("a small editor gets the same pixels as a big one, run after run")
     }
 }
 
-namespace {
-
-EntryPoint gRealEntry;
-uintptr_t gStackOffset;
-
-// Keeps to the letter of the calling convention and no more: the stack is aligned to four bytes only,
-// and the upper half of the selector's word is rubbish.
-void CallSloppily(int16_t selector, void* record, intptr_t* data, int16_t* result)
+TEST_CASE("only the bytes that count are read of a procedure's result")
 {
-    const uintptr_t words[] = {0xABCD0000 | uint16_t(selector), uintptr_t(record), uintptr_t(data),
-                               uintptr_t(result)};
-    const uintptr_t* arguments = words;
-    uintptr_t offset = gStackOffset;
-    EntryPoint entry = gRealEntry;
-    asm volatile("movl %%esp, %%esi\n\t"
-                 "andl $-16, %%esp\n\t"
-                 "subl %[offset], %%esp\n\t"
-                 "pushl 12(%[arguments])\n\t"
-                 "pushl 8(%[arguments])\n\t"
-                 "pushl 4(%[arguments])\n\t"
-                 "pushl (%[arguments])\n\t"
-                 "call *%[entry]\n\t"
-                 "movl %%esi, %%esp"
-                 : [arguments] "+c"(arguments), [offset] "+d"(offset), [entry] "+a"(entry)
-                 :
-                 : "esi", "memory", "cc");
-}
-
-} // namespace
-
-TEST_CASE("a module relies on no more than the calling convention promises")
-{
-    const Image original = NoiseImage(16, 12);
     ModuleRig rig("Greyline");
     Editor& editor = rig.editor;
-    gRealEntry = std::exchange(editor.entry, CallSloppily);
+    const Image original = editor.image;
 
     // Zero in the bytes that count, rubbish in the rest of the register.
     static AdvanceStateProc advanceState;
@@ -317,10 +278,6 @@ TEST_CASE("a module relies on no more than the calling convention promises")
     editor.record.abortProc = std::bit_cast<Boolean (*)()>(+[] { return 0xFFFFFF00; });
     editor.record.advanceState = std::bit_cast<AdvanceStateProc>(+[] { return 0xFFFF0000 | advanceState(); });
 
-    for (gStackOffset = 4; gStackOffset <= 16; gStackOffset += 4) {
-        CAPTURE(gStackOffset);
-        editor.Open(original);
-        CHECK(editor.Play({ControlItem(0, GreenSource)}) == 0);
-        CHECK(editor.image == Expected("Greyline", original, GreenSource));
-    }
+    CHECK(editor.Play({ControlItem(0, GreenSource)}) == 0);
+    CHECK(editor.image == Expected("Greyline", original, GreenSource));
 }

@@ -1,17 +1,9 @@
-#include "host/memory.h"
 #include "host/parameter_block.h"
 #include "tests/support/rig.h"
 
 namespace {
 
 using Events = std::vector<FilterEvent>;
-
-ParameterBlock& ParametersOf(Editor& editor)
-{
-    if (!editor.record.parameters)
-        editor.Call(SelectorParameters);
-    return *static_cast<ParameterBlock*>(static_cast<PluginHandle*>(editor.record.parameters)->data);
-}
 
 // The runtime record as the program finds it at the beginning of a played run.
 const RuntimeRecord& RecordAtStart(Rig& rig, const Descriptor& values = {})
@@ -161,7 +153,7 @@ TEST_CASE("played values reach slots that were never created, and stay there for
     CHECK(first.showDialog == 0);
     CHECK(first.previewPhase == 0);
     CHECK(rig.program.events == Events{FilterEventBeforeRun, FilterEventRect, FilterEventAfterRun});
-    CHECK(ParametersOf(rig.editor).queryForParameters == 1);
+    CHECK(rig.Parameters().queryForParameters == 1);
 
     const RuntimeRecord& second = RecordAtStart(rig, {ControlItem(1, 3)});
     CHECK(std::vector{second.ctl[0], second.ctl[1], second.ctl[5]} == std::vector{1000, 3, -7});
@@ -178,7 +170,7 @@ TEST_CASE("a run without the dialog goes in one piece, unless the flag asks for 
             rects.push_back(request.out);
         return rects;
     };
-    ParameterBlock& parameters = ParametersOf(rig.editor);
+    ParameterBlock& parameters = rig.Parameters();
     parameters.flags |= FlagTiled;
     CHECK(requested() == std::vector<Rect32>{{0, 0, 100, 2}, {100, 0, 200, 2}, {200, 0, 250, 2}, {}});
     parameters.flags &= ~FlagTiled;

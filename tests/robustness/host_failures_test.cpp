@@ -1,5 +1,4 @@
 // Makes each of the editor's procedures fail at each of its calls in turn.
-#include "host/memory.h"
 #include "host/parameter_block.h"
 #include "resources/ids.h"
 #include "tests/support/census.h"
@@ -44,9 +43,7 @@ struct FailureRig : ModuleRig {
         user.atFilterDialog = UseDialog;
 
         // So that even this image goes in more than one strip.
-        editor.Call(SelectorPrepare);
-        static_cast<ParameterBlock*>(static_cast<PluginHandle*>(editor.record.parameters)->data)
-            ->saved.savedStripHeight = StripHeight;
+        Parameters().saved.savedStripHeight = StripHeight;
     }
 
     // The zoom makes a request that does not come from the opening.

@@ -10,10 +10,10 @@ namespace {
 EntryPoint gEntry;
 uintptr_t gMisalignment;
 
-// Calls the module with the stack so many bytes off a multiple of 16.
+// Calls the module with the stack so many bytes off a multiple of 16, and rubbish above the selector.
 [[gnu::noinline]] void EnterMisaligned(int16_t selector, void* record, intptr_t* data, int16_t* result)
 {
-    const intptr_t arguments[] = {selector, intptr_t(record), intptr_t(data), intptr_t(result)};
+    const intptr_t arguments[] = {0x7BCD0000 | selector, intptr_t(record), intptr_t(data), intptr_t(result)};
     const intptr_t* first = arguments;
     EntryPoint entry = gEntry;
     uintptr_t misalignment = gMisalignment;

@@ -7,6 +7,7 @@
 #include "dialog/preview_request.h"
 #include "dialog/window.h"
 #include "host/entry.h"
+#include "host/memory.h"
 
 namespace {
 
@@ -100,6 +101,13 @@ Desk::~Desk()
     CHECK(OwnedWindows() == Texts{});
     CHECK(IsWindowEnabled(EditorWindow()));
     CHECK_FALSE(user.failure);
+}
+
+ParameterBlock& Desk::Parameters()
+{
+    if (!editor.record.parameters)
+        editor.Call(SelectorParameters);
+    return *static_cast<ParameterBlock*>(static_cast<PluginHandle*>(editor.record.parameters)->data);
 }
 
 std::vector<SeenBox> Desk::TakeBoxes()

@@ -1,6 +1,7 @@
 // What a test works with: an editor, a user at its screen, and a filter.
 #pragma once
 
+#include "host/parameter_block.h"
 #include "tests/support/printing.h"
 #include "tests/support/test_program.h"
 #include "tools/test_host/module.h"
@@ -26,6 +27,9 @@ struct Desk {
 
     Desk(EntryPoint entry, Image image);
     ~Desk();
+
+    // The block that the editor keeps for the filter, which is made to create it if need be.
+    ParameterBlock& Parameters();
 
     // The message boxes since the last call.
     std::vector<SeenBox> TakeBoxes();
