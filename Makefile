@@ -1,5 +1,9 @@
+SHELL := bash -o pipefail
 BUILD := build
 SOURCES = $(shell find host engine controls dialog filters resources tests tools -name '*.cpp' -o -name '*.h')
+
+# Builds a tool without a word, unless something goes wrong: $(call quietly,FOLDER,TARGET)
+quietly = ninja -C $1 --quiet $2 | sed '/no work to do/d'
 
 .PHONY: all run test lint bench pictures format clean setup
 
@@ -8,7 +12,7 @@ all: $(BUILD)/build.ninja
 
 # make run [FILTER=Greyline] [IMAGE=photo.jpg]
 run: $(BUILD)/build.ninja
-	@ninja -C $(BUILD) --quiet run
+	@$(call quietly,$(BUILD),run)
 	@tools/run/run $(BUILD) "$$FILTER" "$$IMAGE"
 
 test: $(BUILD)/build.ninja
@@ -20,11 +24,11 @@ lint: $(BUILD)/build.ninja
 	@tools/lint $(BUILD)
 
 bench: $(BUILD)/bench/build.ninja
-	@ninja -C $(BUILD)/bench --quiet bench
+	@$(call quietly,$(BUILD)/bench,bench)
 	@tools/bench/run $(BUILD)/bench
 
 pictures: $(BUILD)/build.ninja
-	@ninja -C $(BUILD) --quiet illustrate
+	@$(call quietly,$(BUILD),illustrate)
 	@mkdir -p docs
 	@tools/wine/sandbox $(BUILD)/tools/illustrate.exe $(BUILD)/dist docs
 

@@ -12,17 +12,32 @@
 
 namespace {
 
-// Other programs can only add time, so the fastest of a few rounds is the truest.
 constexpr int Rounds = 5;
-
+constexpr int StripRows = 100;
 constexpr SIZE Small = {3000, 2000}, Usual = {6000, 4000}, Large = {12000, 8000};
 
-double Nanoseconds(int64_t ticks)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1e9 * double(ticks) / double(frequency.QuadPart);
-}
+// Other programs can only add time, so of each strip the fastest round counts.
+struct Timing {
+    std::map<int, int64_t> ticksByTop;
+    int64_t pixels = 0;
+
+    void Note(const Rect32& strip, int64_t ticks)
+    {
+        const auto [least, first] = ticksByTop.try_emplace(strip.top, ticks);
+        least->second = std::min(least->second, ticks);
+        pixels += first ? int64_t(Width(strip)) * Height(strip) : 0;
+    }
+
+    double NanosecondsPerPixel() const
+    {
+        LARGE_INTEGER frequency;
+        QueryPerformanceFrequency(&frequency);
+        double seconds = 0;
+        for (const auto& [top, ticks] : ticksByTop)
+            seconds += double(ticks) / double(frequency.QuadPart);
+        return 1e9 * seconds / double(pixels);
+    }
+};
 
 // The yardstick: the filters' loop over one strip, calling accessors that return at once.
 [[gnu::noipa]] void Walk(const RuntimeRecord* record, int width, int height)
@@ -38,15 +53,17 @@ double Nanoseconds(int64_t ticks)
     }
 }
 
-double TimeEmptyWalk()
+void TimeEmptyWalk(Timing& timing)
 {
     static RuntimeRecord record;
     record.getInputSample = [](int, int, int) { return 0; };
     record.putOutputSample = [](int, int, int, int) { return 0; };
 
-    const int64_t start = Now();
-    Walk(&record, Usual.cx, Usual.cy);
-    return Nanoseconds(Now() - start) / (double(Usual.cx) * Usual.cy);
+    for (int top = 0; top < Usual.cy; top += StripRows) {
+        const int64_t start = Now();
+        Walk(&record, Usual.cx, StripRows);
+        timing.Note({top, 0, top + StripRows, Usual.cx}, Now() - start);
+    }
 }
 
 // Strips are asked for by way of the dialog. The setting is the costliest that each filter has.
@@ -59,23 +76,18 @@ void RunInStrips(Editor& editor, const std::string& filter)
 }
 
 // From the delivery of a strip to the next request, the time is the module's.
-double TimeFilter(const std::string& folder, const std::string& filter, const Image& picture)
+void TimeFilter(Timing& timing, const std::string& folder, const std::string& filter, const Image& picture)
 {
     const Module module(folder, filter);
     Editor editor(module.entry, picture);
     RunInStrips(editor, filter);
 
-    int64_t ticks = 0, pixels = 0;
     for (size_t next = 1; next < editor.requests.size(); ++next) {
-        const Request& strip = editor.requests[next - 1];
-        if (!strip.preview) {
-            ticks += editor.requests[next].began - strip.ended;
-            pixels += int64_t(Width(strip.out)) * Height(strip.out);
-        }
+        if (const Request& strip = editor.requests[next - 1]; !strip.preview)
+            timing.Note(strip.out, editor.requests[next].began - strip.ended);
     }
-    if (pixels == 0)
+    if (timing.ticksByTop.size() < 2)
         throw std::runtime_error(filter + " did not run in strips.");
-    return Nanoseconds(ticks) / double(pixels);
 }
 
 int64_t BytesOnHeaps()
@@ -121,21 +133,17 @@ int64_t PeakBytes(const std::string& folder, const std::string& filter, const Im
     return BytesOfImage(module.library.get()) + peak;
 }
 
-void KeepLeast(std::optional<double>& least, double value)
-{
-    least = std::min(least.value_or(value), value);
-}
-
 void ReportGrowth(const std::string& folder)
 {
     const Image pictures[] = {SamplePicture(Small.cx, Small.cy), SamplePicture(Large.cx, Large.cy)};
-    std::optional<double> times[2];
+    Timing timings[2];
     for (int round = 0; round < Rounds; ++round) {
         for (int size = 0; size < 2; ++size)
-            KeepLeast(times[size], TimeFilter(folder, "Lumasplit", pictures[size]));
+            TimeFilter(timings[size], folder, "Lumasplit", pictures[size]);
     }
-    printf("Lumasplit, 8 bits: %.2f ns at 6 megapixels, %.2f ns at 96 (%+.1f%%)\n", *times[0], *times[1],
-           100 * (*times[1] / *times[0] - 1));
+    const double before = timings[0].NanosecondsPerPixel(), after = timings[1].NanosecondsPerPixel();
+    printf("Lumasplit, 8 bits: %.2f ns at 6 megapixels, %.2f ns at 96 (%+.1f%%)\n", before, after,
+           100 * (after / before - 1));
 
     for (const char* filter : {"Lumasplit", "Tintflip"}) {
         printf("%s, own memory: %lld KB at 6 megapixels, %lld KB at 96\n", filter,
@@ -143,37 +151,31 @@ void ReportGrowth(const std::string& folder)
     }
 }
 
-struct Timing {
-    std::string filter;
-    int bits;
-    std::optional<double> time;
-};
-
 void ReportSpeed(const std::string& folder)
 {
-    std::vector<Timing> timings;
-    std::optional<double> emptyWalk;
+    std::map<std::pair<int, std::string>, Timing> timings; // By depth and filter.
+    Timing emptyWalk;
     for (const ImageMode mode : {ModeRgb, ModeRgb48}) {
         const Image flat = SamplePicture(Usual.cx, Usual.cy, mode);
         const Image layer = SamplePicture(Usual.cx, Usual.cy, mode, true);
-        for (const std::string filter : AllFilters) {
-            Timing& timing = timings.emplace_back(Timing{filter, 8 * BytesPerSample(mode), {}});
-            for (int round = 0; round < Rounds; ++round)
-                KeepLeast(timing.time, TimeFilter(folder, filter, filter == "Alphadrop" ? layer : flat));
-            KeepLeast(emptyWalk, TimeEmptyWalk());
+        for (int round = 0; round < Rounds; ++round) {
+            TimeEmptyWalk(emptyWalk);
+            for (const std::string filter : AllFilters) {
+                TimeFilter(timings[{8 * BytesPerSample(mode), filter}], folder, filter,
+                           filter == "Alphadrop" ? layer : flat);
+            }
         }
     }
 
-    printf("\nAt 24 megapixels   ns/pixel   ratio\n%-18s %8.2f %7.2f\n", "The empty walk", *emptyWalk, 1.0);
-    double lumasplit = 0, worst = 0;
-    for (const auto& [filter, bits, time] : timings) {
-        const double ratio = *time / *emptyWalk;
-        printf("%-10s %2d bits %8.2f %7.2f\n", filter.c_str(), bits, *time, ratio);
-        worst = std::max(worst, ratio);
-        if (filter == "Lumasplit" && bits == 8)
-            lumasplit = ratio;
+    const double unit = emptyWalk.NanosecondsPerPixel();
+    printf("\nAt 24 megapixels   ns/pixel   ratio\n%-18s %8.2f %7.2f\n", "The empty walk", unit, 1.0);
+    double worst = 0;
+    for (const auto& [name, timing] : timings) {
+        const double time = timing.NanosecondsPerPixel();
+        printf("%-10s %2d bits %8.2f %7.2f\n", name.second.c_str(), name.first, time, time / unit);
+        worst = std::max(worst, time / unit);
     }
-    printf("\nLumasplit %.2f, worst %.2f\n", lumasplit, worst);
+    printf("\nLumasplit %.2f, worst %.2f\n", timings[{8, "Lumasplit"}].NanosecondsPerPixel() / unit, worst);
 }
 
 } // namespace
