@@ -39,24 +39,25 @@ bool IsInside(TilePoint point)
     return Below(point.column, record.tileColumns) && Below(point.row, record.tileRows);
 }
 
-// The margin gives input points negative coordinates.
-template <class Sample>
+// The index is signed only where it has to be: in the margin, which lies above and left of the origin.
+template <class Sample, class Index>
 Sample& SampleAt(uint8_t* origin, ptrdiff_t rowBytes, int pixelStep, TilePoint point, int channel)
 {
-    auto* row = reinterpret_cast<Sample*>(origin + int(point.row) * rowBytes);
-    return row[int(point.column) * pixelStep + channel];
+    auto* row = reinterpret_cast<Sample*>(origin + ptrdiff_t(Index(point.row)) * rowBytes);
+    return row[Index(point.column * pixelStep + channel)];
 }
 
-template <class Sample>
+template <class Sample, class Index = unsigned>
 Sample& InputAt(TilePoint point, int channel)
 {
-    return SampleAt<Sample>(gInputOrigin, record.inputRowBytes, record.inputPixelStep, point, channel);
+    return SampleAt<Sample, Index>(gInputOrigin, record.inputRowBytes, record.inputPixelStep, point, channel);
 }
 
 template <class Sample>
 Sample& OutputAt(TilePoint point, int channel)
 {
-    return SampleAt<Sample>(gOutputOrigin, record.outputRowBytes, record.outputPixelStep, point, channel);
+    return SampleAt<Sample, unsigned>(gOutputOrigin, record.outputRowBytes, record.outputPixelStep, point,
+                                      channel);
 }
 
 template <class Sample>
@@ -87,11 +88,12 @@ template <class Sample>
     };
     if (!Below(channel, record.planes) || !ClampInto(delivered, x, y))
         return 0;
-    return InputAt<Sample>(InTile(x, y), channel);
+    return InputAt<Sample, int>(InTile(x, y), channel);
 }
 
+// This and the putter are called three times a pixel each, so they start on a cache line.
 template <class Sample>
-int GetInputSample(int x, int y, int channel)
+[[gnu::aligned(64)]] int GetInputSample(int x, int y, int channel)
 {
     const TilePoint point = InTile(x, y);
     if (IsInside(point) && Below(channel, record.planes)) [[likely]]
@@ -109,10 +111,11 @@ int GetOutputSample(int x, int y, int channel)
 }
 
 template <class Sample>
-int PutOutputSample(int x, int y, int channel, int value)
+[[gnu::aligned(64)]] int PutOutputSample(int x, int y, int channel, int value)
 {
-    const bool narrowWhite = sizeof(Sample) == 2 && record.hostSig == NarrowWhiteSignature;
-    value = std::clamp(value, 0, White<Sample> - narrowWhite);
+    constexpr bool Deep = sizeof(Sample) == 2;
+    if (unsigned(value) > White<Sample> - Deep) [[unlikely]]
+        value = value < 0 ? 0 : White<Sample> - (Deep && record.hostSig == NarrowWhiteSignature);
 
     const TilePoint point = InTile(x, y);
     if (IsInside(point) && Below(channel, record.outputPixelStep)) [[likely]]

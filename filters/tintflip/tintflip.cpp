@@ -39,8 +39,10 @@ int FlipTint(RuntimeRecord* record, Int blend)
 {
     // 32640 at 16 bits, a little short of white. Existing work depends on it.
     const int top = 255 * gDepthScale;
-    const auto flip = [=](int chroma) {
-        return ((top - chroma) * blend + (FullBlend - blend) * chroma) / FullBlend;
+
+    // The mix of chroma and top - chroma, with its terms gathered into one product a sample.
+    const auto flip = [offset = top * blend, slope = FullBlend - 2 * blend](int chroma) {
+        return (offset + slope * chroma) / FullBlend;
     };
 
     return MapPixels(record, [=](Rgb in) {
