@@ -193,7 +193,7 @@ TEST_CASE("what the user chooses is previewed, applied, recorded, repeated and p
         CHECK(editor.RepeatLastRun() == 0);
         CHECK(Difference(editor.image, expected) == "");
 
-        // In another session, without the dialog and with it.
+        // In another editor, without the dialog and with it.
         const Image deep = NoiseImage(9, 7, 4, ModeRgb48);
         ModuleRig later(row.filter, deep, Build::Checked);
         for (const PlayInfo playInfo : {PlayWithoutDialog, PlayWithDialog}) {

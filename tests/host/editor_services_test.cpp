@@ -74,7 +74,7 @@ TEST_CASE("a rectangle is scaled inwards, with division towards zero")
     }
 }
 
-TEST_CASE("the rectangle helpers take x before y")
+TEST_CASE("the rectangle functions take x before y")
 {
     Rect32 rect;
     SetRect32(&rect, 1, 2, 3, 4);

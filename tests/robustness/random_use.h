@@ -11,7 +11,7 @@
 // Each of the eight pairs of filter and depth gets five dialogs: 5,000 actions in all.
 constexpr int DialogsPerDepth = 5, ActionsPerDialog = 125;
 
-struct Session {
+struct Visit {
     std::minstd_rand& random;
     HWND dialog;
     HWND setting = GetDlgItem(dialog, MainItemBase);
@@ -57,90 +57,90 @@ inline void PressKey(HWND window, int key)
 }
 
 // Presses and releases do not come in pairs, so the other actions also meet drags in progress.
-inline void ClickDialog(Session& session)
+inline void ClickDialog(Visit& visit)
 {
-    const UINT message = session.OneOf<UINT>(
+    const UINT message = visit.OneOf<UINT>(
         {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_MOUSEMOVE});
-    SendMessageA(session.dialog, message, 0, session.Somewhere());
+    SendMessageA(visit.dialog, message, 0, visit.Somewhere());
 }
 
 // Not the link, which would start a browser, nor the buttons that close the dialog.
-inline void ClickControl(Session& session)
+inline void ClickControl(Visit& visit)
 {
-    if (HWND label = GetDlgItem(session.dialog, LabelItemBase))
-        Notify(label, session.OneOf({STN_CLICKED, STN_DBLCLK}));
-    else if (session.OneIn(3))
-        Notify(GetDlgItem(session.dialog, MainItemBase + 24), STN_CLICKED);
+    if (HWND label = GetDlgItem(visit.dialog, LabelItemBase))
+        Notify(label, visit.OneOf({STN_CLICKED, STN_DBLCLK}));
+    else if (visit.OneIn(3))
+        Notify(GetDlgItem(visit.dialog, MainItemBase + 24), STN_CLICKED);
     else
-        PressKey(session.setting, VK_SPACE);
+        PressKey(visit.setting, VK_SPACE);
 }
 
-inline void Scroll(Session& session)
+inline void Scroll(Visit& visit)
 {
-    PressKey(session.setting,
-             session.OneOf({VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_PRIOR, VK_NEXT, VK_HOME, VK_END}));
+    PressKey(visit.setting,
+             visit.OneOf({VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_PRIOR, VK_NEXT, VK_HOME, VK_END}));
 }
 
-inline void TurnWheel(Session& session)
+inline void TurnWheel(Visit& visit)
 {
-    SetFocus(session.setting);
-    const int delta = session.Between(-3, 3) * WHEEL_DELTA;
-    SendMessageA(session.setting, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
+    SetFocus(visit.setting);
+    const int delta = visit.Between(-3, 3) * WHEEL_DELTA;
+    SendMessageA(visit.setting, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
 }
 
-inline void Type(Session& session)
+inline void Type(Visit& visit)
 {
-    HWND target = session.edit ? session.edit : session.setting;
+    HWND target = visit.edit ? visit.edit : visit.setting;
     SetFocus(target);
-    if (session.OneIn(2))
-        SendMessageA(session.edit, EM_SETSEL, 0, -1);
+    if (visit.OneIn(2))
+        SendMessageA(visit.edit, EM_SETSEL, 0, -1);
 
     constexpr std::string_view Keys = "01122345678999-\b\b\r GMY";
-    for (int left = session.Between(1, 4); left > 0; --left)
-        SendMessageA(target, WM_CHAR, Keys[session.Between(0, Keys.size() - 1)], 0);
+    for (int left = visit.Between(1, 4); left > 0; --left)
+        SendMessageA(target, WM_CHAR, Keys[visit.Between(0, Keys.size() - 1)], 0);
 }
 
-inline void Zoom(Session& session)
+inline void Zoom(Visit& visit)
 {
-    HWND button = GetDlgItem(session.dialog, session.OneOf({ZoomInItem, ZoomOutItem}));
+    HWND button = GetDlgItem(visit.dialog, visit.OneOf({ZoomInItem, ZoomOutItem}));
     if (IsWindowEnabled(button))
         Notify(button, BN_CLICKED);
 }
 
-inline void Drag(Session& session)
+inline void Drag(Visit& visit)
 {
-    SendMessageA(session.dialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
-    for (int left = session.Between(0, 2); left > 0; --left) {
-        SendMessageA(session.dialog, WM_MOUSEMOVE, MK_LBUTTON, session.Somewhere());
-        UpdateWindow(session.dialog);
+    SendMessageA(visit.dialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    for (int left = visit.Between(0, 2); left > 0; --left) {
+        SendMessageA(visit.dialog, WM_MOUSEMOVE, MK_LBUTTON, visit.Somewhere());
+        UpdateWindow(visit.dialog);
     }
-    SendMessageA(session.dialog, WM_LBUTTONUP, 0, session.Somewhere());
+    SendMessageA(visit.dialog, WM_LBUTTONUP, 0, visit.Somewhere());
 }
 
-inline void Resize(Session& session)
+inline void Resize(Visit& visit)
 {
-    if (session.OneIn(6)) {
-        ShowWindow(session.dialog, IsZoomed(session.dialog) ? SW_RESTORE : SW_MAXIMIZE);
+    if (visit.OneIn(6)) {
+        ShowWindow(visit.dialog, IsZoomed(visit.dialog) ? SW_RESTORE : SW_MAXIMIZE);
         return;
     }
-    if (IsZoomed(session.dialog))
-        ShowWindow(session.dialog, SW_RESTORE);
+    if (IsZoomed(visit.dialog))
+        ShowWindow(visit.dialog, SW_RESTORE);
 
-    const int width = session.Between(300, 600), height = session.Between(300, 500);
-    SetWindowPos(session.dialog, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
-    if (!session.OneIn(4))
-        SendMessageA(session.dialog, WM_EXITSIZEMOVE, 0, 0);
+    const int width = visit.Between(300, 600), height = visit.Between(300, 500);
+    SetWindowPos(visit.dialog, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+    if (!visit.OneIn(4))
+        SendMessageA(visit.dialog, WM_EXITSIZEMOVE, 0, 0);
 }
 
-inline void ActAtRandom(Session& session)
+inline void ActAtRandom(Visit& visit)
 {
-    Hold(session.OneIn(8) ? session.OneOf({VK_SHIFT, VK_SHIFT, VK_CONTROL}) : 0);
-    session.OneOf({ClickDialog, ClickDialog, ClickControl, Scroll, Scroll, Scroll, TurnWheel, TurnWheel, Type,
-                   Type, Zoom, Zoom, Zoom, Drag, Drag, Resize})(session);
+    Hold(visit.OneIn(8) ? visit.OneOf({VK_SHIFT, VK_SHIFT, VK_CONTROL}) : 0);
+    visit.OneOf({ClickDialog, ClickDialog, ClickControl, Scroll, Scroll, Scroll, TurnWheel, TurnWheel, Type,
+                 Type, Zoom, Zoom, Zoom, Drag, Drag, Resize})(visit);
     Hold(0);
 
     // Otherwise the next action comes before the window has been painted.
-    if (session.OneIn(2))
+    if (visit.OneIn(2))
         PumpMessages();
 }
 
@@ -163,10 +163,10 @@ inline void UseAtRandom(ModuleRig& rig, const std::string& filter, ImageMode mod
 
     int32_t shown = 0;
     const auto script = [&](HWND dialog) {
-        Session session = {random, dialog};
+        Visit visit = {random, dialog};
         for (int action = 0; action < ActionsPerDialog; ++action)
-            ActAtRandom(session);
-        shown = ShownSetting(filter, session.setting);
+            ActAtRandom(visit);
+        shown = ShownSetting(filter, visit.setting);
     };
     REQUIRE(rig.InDialog(script, IDOK) == 0);
 
