@@ -44,7 +44,7 @@ bool EnhancedRecordsFit(const BYTE* data, uint32_t size)
 bool WindowsRecordsFit(const BYTE* data, uint32_t size)
 {
     constexpr uint32_t EmptyRecordSize = offsetof(METARECORD, rdParm);
-    uint64_t at = 2 * uint16_t(WordAt(data, offsetof(METAHEADER, mtHeaderSize)));
+    uint64_t at = 2 * uint64_t(LOWORD(WordAt(data, offsetof(METAHEADER, mtHeaderSize))));
     while (at + EmptyRecordSize <= size) {
         METARECORD record;
         memcpy(&record, data + at, EmptyRecordSize);
