@@ -1,8 +1,11 @@
 #include "engine/strips.h"
 
+#include <cstring>
+
 #include "engine/request.h"
 #include "engine/tile.h"
 #include "host/geometry.h"
+#include "host/image_modes.h"
 #include "host/parameter_block.h"
 #include "host/selectors.h"
 
@@ -60,6 +63,18 @@ void RequestFirstRow()
     row.bottom = row.top + 1;
     RequestInputAndOutput(row);
     RequestAllPlanes();
+    RequestSampling(1);
+}
+
+bool PassRowThrough()
+{
+    const FilterRecord& host = Host();
+    const Rect32 row = GetOutRect();
+    if (IsEmpty(row) || !host.outData)
+        return true;
+    if (host.inData)
+        memmove(host.outData, host.inData, size_t(Width(row)) * host.planes * BytesPerSample(host.imageMode));
+    return host.inData != nullptr;
 }
 
 bool RequestNextRow()

@@ -5,7 +5,8 @@
 
 void FilterInStrips(FilterGlobals* globals);
 
-// For editors without advanceState. The rows are only asked for: the image passes through unchanged.
+// For editors without advanceState. The rows are only copied: the image passes through unchanged.
 void StartRowByRow(FilterGlobals* globals);
 void RequestFirstRow();
+bool PassRowThrough(); // False when there is an output row, but no input to fill it with.
 bool RequestNextRow(); // False after the last row.

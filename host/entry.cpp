@@ -55,29 +55,26 @@ void ServeCall(int16_t selector, void* record, intptr_t* data, int16_t* result)
     stored = *gGlobals;
 }
 
-// An editor whose window stays usable can call from the dialog's message loop. The dialog goes on
-// painting meanwhile, so the state of its run must be left alone.
-int16_t ServeCallFromDialog(int16_t selector)
-{
-    if (selector != SelectorAbout)
-        return ResultSilent;
-    ShowAboutBox(gGlobals, true);
-    return ResultOk;
-}
-
 } // namespace
 
 void ENTRYPOINT(int16_t selector, void* record, intptr_t* data, int16_t* result)
 {
+    // An editor can call again from one of its own procedures, or from the message loop of a dialog or box
+    // of ours. There is one runtime record, and so no room for a second run.
+    if (gGlobals && selector != SelectorAbout) {
+        *result = ResultSilent;
+        return;
+    }
+
+    // The dialog goes on painting under the about box, so its globals must stay in place.
     if (gDialogWindow) {
-        *result = ServeCallFromDialog(selector);
+        ShowAboutBox(gGlobals, true);
+        *result = ResultOk;
         return;
     }
 
     // The working copy lives outside the guard, because the clean-up after a fault still needs it.
     FilterGlobals globals = {};
-
-    // An editor can also call again from inside one of its own procedures, for the about box.
     FilterGlobals* outerGlobals = std::exchange(gGlobals, &globals);
     ParameterBlock* outerParams = gParams;
 

@@ -1,16 +1,39 @@
 #include "host/guard.h"
 
+#include <cstdint>
 #include <malloc.h>
+#include <xmmintrin.h>
 
 #include "host/finally.h"
 
 namespace {
+
+// A fault leaves these as the faulting code had them, or as Windows sets them for a handler.
+struct FloatModes {
+    uint16_t x87;
+    unsigned sse;
+};
+
+FloatModes CurrentFloatModes()
+{
+    FloatModes modes = {0, _mm_getcsr()};
+    asm volatile("fnstcw %0" : "=m"(modes.x87));
+    return modes;
+}
+
+// Also empties the x87 stack, and drops an exception that is pending there.
+void RestoreFloatModes(const FloatModes& modes)
+{
+    asm volatile("fninit\n\tfldcw %0" : : "m"(modes.x87));
+    _mm_setcsr(modes.sse);
+}
 
 // Starts with the two fields that Windows expects of a record on the FS:[0] chain.
 struct GuardFrame {
     DWORD outer;
     EXCEPTION_DISPOSITION (*handler)(EXCEPTION_RECORD*, GuardFrame*, CONTEXT*, void*);
     ExceptionFilter filter;
+    FloatModes floatModes;
     volatile DWORD code;
     void* landing[5];
 };
@@ -51,9 +74,10 @@ EXCEPTION_DISPOSITION OnException(EXCEPTION_RECORD* exception, GuardFrame* frame
 // Never inlined: Windows wants the records of nested guards in stack order.
 [[gnu::noinline]] std::optional<DWORD> RunInFrame(ExceptionFilter filter, void (*body)(void*), void* context)
 {
-    GuardFrame frame = {__readfsdword(0), OnException, filter, 0, {}};
+    GuardFrame frame = {__readfsdword(0), OnException, filter, CurrentFloatModes(), 0, {}};
     if (__builtin_setjmp(frame.landing)) {
         __writefsdword(0, frame.outer);
+        RestoreFloatModes(frame.floatModes);
         return DWORD(frame.code);
     }
     __writefsdword(0, reinterpret_cast<DWORD>(&frame));

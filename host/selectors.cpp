@@ -40,9 +40,12 @@ void DoContinue(FilterGlobals* globals)
         globals->result = ResultSilent;
         return;
     }
-    if (!HasAdvanceState(Host().advanceState)) {
+    // The start has told the user already.
+    if (!Host().advanceState) {
         DoFilterRectNoAdvanceState(globals);
-        if (RequestNextRow())
+        if (!PassRowThrough())
+            globals->result = ResultSilent;
+        else if (RequestNextRow())
             return;
     }
     RequestInputAndOutput({});

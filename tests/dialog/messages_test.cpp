@@ -76,3 +76,10 @@ TEST_CASE("a trace shows, unexpanded, only when tracing is on and no drag is und
     });
     CheckBoxShown(rig, {"Filter trace", "!t &lt; 0x1", nullptr, 0});
 }
+
+TEST_CASE("the stand-in user fails at once on a box that lacks the button it was to press")
+{
+    User user;
+    MessageBoxA(nullptr, "Continue?", "Pause", MB_YESNO);
+    CHECK_THROWS_WITH(std::rethrow_exception(user.failure), "The box \"Continue?\" has no button 1");
+}

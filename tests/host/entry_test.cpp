@@ -192,9 +192,9 @@ TEST_CASE("the continue selector asks for nothing more, unless the user has abor
     }
 }
 
-TEST_CASE("an editor without advanceState is told so at every row, and its image stays as it was")
+TEST_CASE("an editor without advanceState is told so once a run, and its image stays as it was")
 {
-    const Image original = NoiseImage(8, 6);
+    const Image original = NoiseImage(8, 6, 4, ModeRgb48);
     ModuleRig rig("Lumasplit", original);
     rig.editor.record.advanceState = nullptr;
     rig.editor.Select({2, 1, 4, 7});
@@ -210,9 +210,20 @@ TEST_CASE("an editor without advanceState is told so at every row, and its image
     CHECK(rig.editor.image == original);
 
     const auto boxes = rig.TakeBoxes();
-    CHECK(boxes.size() == 1 + rows.size());
-    for (const SeenBox& box : boxes)
-        CHECK(box.caption + ":" + box.text == "Quenmark:");
+    REQUIRE(boxes.size() == 1);
+    CHECK(boxes[0].caption + ":" + boxes[0].text == "Quenmark:");
+
+    // The record may still hold the reduction of an earlier preview.
+    rig.editor.record.inputRate = IntToFixed(3);
+    rig.Parameters().queryForParameters = false;
+    CHECK(rig.editor.Call(SelectorStart) == 0);
+    CHECK(rig.editor.record.inputRate == IntToFixed(1));
+
+    // An output row with no input to fill it must not be stored.
+    uint16_t row[6 * 4];
+    rig.editor.record.outData = row;
+    CHECK(rig.editor.Call(SelectorContinue) == 1);
+    CHECK(rig.TakeBoxes().size() == 1);
 }
 
 TEST_CASE("tracing tells of each step, but not during a drag")
@@ -225,9 +236,7 @@ TEST_CASE("tracing tells of each step, but not during a drag")
     editor.record.bufferSpace = 4321;
     CHECK(editor.Play({}) == 0);
     const Texts steps = {"DoPrepare:\n gStuff->bufferSpace = 4321\n (before setting it to 0)",
-                         "DoStart:\n gParams->queryForParameters = 0x1",
-                         "",
-                         "",
+                         "DoStart:\n gParams->queryForParameters = 0x1", "",
                          "DoFilterRectNoAdvanceState:\n Didn't expect to come here!",
                          "DoFinish:\n Nothing much to do!"};
     CHECK(rig.TakeBoxTexts() == steps);

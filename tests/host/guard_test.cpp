@@ -1,3 +1,5 @@
+#include <xmmintrin.h>
+
 #include "host/finally.h"
 #include "host/globals.h"
 #include "host/guard.h"
@@ -248,4 +250,47 @@ TEST_CASE_FIXTURE(Chain, "after a fault the editor has its registers back")
     CHECK(call.result == 1);
     CHECK(rig.TakeBoxTexts() == Texts{FrameworkErrorText});
     CHECK(rig.TakeFaults() == std::vector<DWORD>{EXCEPTION_ACCESS_VIOLATION});
+}
+
+TEST_CASE_FIXTURE(Chain, "after a fault the floating-point state is as it was at the guard's entry")
+{
+    struct X87Environment {
+        uint32_t control, status, tags, pointers[4];
+    };
+    static constexpr uint16_t EditorsMode = 0x0E72, StrayMode = 0x0360;
+    constexpr unsigned EditorsMxcsr = _MM_MASK_MASK | _MM_ROUND_UP | _MM_FLUSH_ZERO_ON;
+
+    // Leaves other modes, a number on the stack, and a division by zero that is still to be raised.
+    static constexpr auto Disturb = [] {
+        _mm_setcsr(_MM_MASK_MASK | _MM_ROUND_DOWN | _MM_EXCEPT_INEXACT);
+        asm volatile("fldcw %0\n\tfld1\n\tfldz\n\tfdivr %%st(1), %%st" : : "m"(StrayMode));
+    };
+    void (*const bodies[])() = {
+        TouchNothing,
+        [] { Disturb(), TouchNothing(); },
+        [] { Disturb(), RaisePrivateCode(); },
+        [] {
+            const Finally broken([] { Disturb(), TouchNothing(); });
+            RaisePrivateCode();
+        },
+    };
+    for (const auto& body : bodies) {
+        CAPTURE(&body - bodies);
+        X87Environment usual, after;
+        const unsigned usualMxcsr = _mm_getcsr();
+        asm volatile("fnstenv %0\n\tfnclex\n\tfldcw %1" : "=m"(usual) : "m"(EditorsMode));
+        _mm_setcsr(EditorsMxcsr);
+
+        const bool faulted = Guarded(HandleEveryException, body).has_value();
+
+        const unsigned mxcsr = _mm_getcsr();
+        asm volatile("fnstenv %0\n\tfninit\n\tfldenv %1" : "=m"(after) : "m"(usual));
+        _mm_setcsr(usualMxcsr);
+        CHECK(faulted);
+        CHECK(mxcsr == EditorsMxcsr);
+        CHECK(LOWORD(after.control) == EditorsMode);
+        CHECK(LOBYTE(after.status) == 0);
+        CHECK(LOWORD(after.tags) == 0xFFFF);
+    }
+    Desk::TakeFaults();
 }

@@ -111,6 +111,47 @@ TEST_CASE("an editor that calls again while the dialog is open gets its about bo
     CHECK(Difference(rig.editor.image, Expected("Tintflip", original, 255)) == "");
 }
 
+TEST_CASE("an editor that calls again from inside the final run gets its about box but no second run")
+{
+    const Image original = NoiseImage(16, 12), other = NoiseImage(5, 40, 4, ModeRgb48);
+    for (const HostProc caller : {HostProc::Progress, HostProc::Abort, HostProc::AdvanceState}) {
+        CAPTURE(caller);
+        ModuleRig rig("Tintflip", original);
+        Editor otherDocument(rig.editor.entry, other);
+        int aboutBoxes = 0;
+        rig.user.atAboutBox = [&, close = rig.user.atAboutBox](HWND box) {
+            ++aboutBoxes;
+            close(box);
+        };
+        rig.editor.intercept = [&](HostProc procedure) {
+            if (procedure == caller && rig.editor.calls[procedure] == 2) {
+                CHECK(rig.editor.ShowAbout() == 0);
+                CHECK(otherDocument.Play({ControlItem(0, 9)}) == 1);
+                CHECK(otherDocument.Call(SelectorStart) == 1);
+            }
+            return false;
+        };
+        CHECK(rig.editor.Play({ControlItem(0, 200)}) == 0);
+        CHECK(aboutBoxes == 1);
+        CHECK(Difference(rig.editor.image, Expected("Tintflip", original, 200)) == "");
+
+        CHECK(otherDocument.Play({ControlItem(0, 9)}) == 0);
+        CHECK(Difference(otherDocument.image, Expected("Tintflip", other, 9)) == "");
+    }
+}
+
+TEST_CASE("no second run starts from behind a message box of the first")
+{
+    ModuleRig rig("Alphadrop");
+    Editor layer(rig.editor.entry, NoiseImage(5, 4, 4));
+    rig.user.answer = [&](const SeenBox&) {
+        CHECK(layer.Play({}) == 1);
+        return IDOK;
+    };
+    CHECK(rig.editor.Play({}) == 0);
+    CHECK(rig.TakeBoxes().size() == 1);
+}
+
 TEST_CASE("a dialog that goes down with the editor's window counts as cancelled, and the next one works")
 {
     ModuleRig rig("Greyline", NoiseImage(16, 12, 3, ModeRgb48));

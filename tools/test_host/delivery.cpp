@@ -149,8 +149,7 @@ Request ServeRequest(Editor& editor)
 
     // An output rectangle that is asked for again keeps what was written to it, but not its address.
     const Delivery last = std::move(editor.output);
-    const bool filled = editor.outputStartsAsImage || !record.advanceState;
-    editor.output = Deliver(editor, request, request.out, editor.image, filled);
+    editor.output = Deliver(editor, request, request.out, editor.image, editor.outputStartsAsImage);
     if (last.buffer.data() && last.rect == request.out && last.zoom == request.zoom &&
         last.preview == request.preview)
         memcpy(editor.output.buffer.data(), last.buffer.data(), SizeOf(editor, last.rect, last.rowBytes));

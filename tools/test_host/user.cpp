@@ -1,5 +1,7 @@
 #include "tools/test_host/user.h"
 
+#include <stdexcept>
+
 #include "controls/control_record.h"
 #include "host/scoped.h"
 #include "resources/ids.h"
@@ -51,7 +53,10 @@ void DealWith(User& user, HWND window)
     if (HWND text = GetDlgItem(window, BoxTextItem)) {
         const SeenBox box = {TextOf(window), TextOf(text), GetWindow(window, GW_OWNER), IconOf(window)};
         user.boxes.push_back(box);
-        PostMessageA(window, WM_COMMAND, user.answer(box), 0);
+        const int button = user.answer(box);
+        if (!GetDlgItem(window, button))
+            throw std::runtime_error("The box \"" + box.text + "\" has no button " + std::to_string(button));
+        PostMessageA(window, WM_COMMAND, button, 0);
     } else if (GetDlgItem(window, AboutTextItem)) {
         user.atAboutBox(window);
     } else if ((GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
@@ -72,7 +77,10 @@ LRESULT CALLBACK ClockProc(HWND clock, UINT message, WPARAM wParam, LPARAM lPara
         DealWith(user, window);
     } catch (...) {
         user.failure = std::current_exception();
-        PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+        if (GetDlgItem(window, BoxTextItem))
+            EndDialog(window, IDCANCEL); // A box ignores a command for which it has no button.
+        else
+            PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
     }
     return 0;
 }
