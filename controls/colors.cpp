@@ -5,7 +5,6 @@
 #include "controls/child_windows.h"
 #include "controls/kinds.h"
 #include "controls/store.h"
-#include "controls/text.h"
 #include "controls/themes.h"
 #include "controls/visual_styles.h"
 #include "dialog/windows_version.h"
@@ -72,7 +71,9 @@ int SetControlTextColor(int id, COLORREF color)
         return 1;
     }
     control->textColor = color;
-    return SetControlText(id, control->text);
+    if (control->labelWindow)
+        RedrawDialogUnder(control->labelWindow);
+    return RedrawDialogUnder(control->mainWindow);
 }
 
 void ReplaceBackColor(ControlRecord& control, COLORREF color)

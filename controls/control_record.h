@@ -123,7 +123,7 @@ struct ControlRecord {
     COLORREF backColor, textColor, labelBackColor, editBackColor, editTextColor;
     HFONT font;
 
-    // As the program wrote them, before expansion.
+    // As the program wrote them, before expansion; but CreateControl stores a slider's label expanded.
     char text[1024];
     char tooltip[128];
     char imageName[261];

@@ -43,3 +43,8 @@ constexpr bool HasLabel(int32_t kind)
 {
     return HasBuddyEdit(kind) || kind == ComboBox || kind == PageList;
 }
+
+constexpr bool SelectsSeveral(const ControlRecord& listBox)
+{
+    return listBox.style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
+}

@@ -6,6 +6,7 @@
 #include "controls/anchors.h"
 #include "controls/kinds.h"
 #include "controls/store.h"
+#include "controls/tooltips.h"
 #include "controls/units.h"
 #include "controls/values.h"
 #include "dialog/preview_mouse.h"
@@ -62,6 +63,7 @@ bool PlacePreview(ControlRecord& preview, const Box& pixels)
 
     PaintPreview(gTileGlobals, dialog, gDragging);
     GetPreviewFrameRect(dialog, &gGlobals->previewFrame);
+    MovePreviewTooltip();
     return true;
 }
 
@@ -78,6 +80,10 @@ bool PlaceZoomGroup(const Box& pixels)
 
 bool PlaceMainWindow(int id, const ControlRecord& control, const Box& pixels)
 {
+    // Resizing can hide an open list with no notification, and its selection would never be taken.
+    if (control.kind == ComboBox)
+        Send(control.mainWindow, CB_SHOWDROPDOWN, FALSE);
+
     const bool moved =
         MoveWindowTo(control.mainWindow ? control.mainWindow : DialogItem(MainItemOf(id)), pixels);
 

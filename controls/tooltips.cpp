@@ -68,3 +68,9 @@ int SetControlTooltip(int id, const char* text, uint32_t flags)
     const UINT message = !wantsTip ? TTM_DELTOOLA : hadTip ? TTM_UPDATETIPTEXTA : TTM_ADDTOOLA;
     return SendToTools(id, message, flags & ProgramOptions, expanded);
 }
+
+void MovePreviewTooltip()
+{
+    if (Control(PreviewControl).tooltip[0])
+        SendToTools(PreviewControl, TTM_NEWTOOLRECTA, 0, nullptr);
+}

@@ -83,7 +83,7 @@ void ShowOnRadioButton(const ControlRecord& control, int32_t check)
 
 int32_t SelectInListBox(const ControlRecord& control, int32_t item)
 {
-    if (!(control.style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)))
+    if (!SelectsSeveral(control))
         return Send(control.mainWindow, LB_SETCURSEL, item);
     // A list box may take a range that ends at -1 to mean all of its items.
     if (item >= 0)
@@ -209,6 +209,12 @@ int32_t SetControlRange(int id, int32_t min, int32_t max)
     const int32_t result = ShowRange(*control);
     SetControlValue(id, control->value);
     return result;
+}
+
+void RewriteBuddyEdit(int id)
+{
+    if (DialogItem(EditItemBase + id))
+        SetDlgItemInt(gRuntime->dialogWindow, EditItemBase + id, Control(id).value, TRUE);
 }
 
 int32_t MirrorIfReversed(const ControlRecord& control, int32_t value)

@@ -11,5 +11,8 @@ int32_t SetControlPageStep(int id, int32_t step);
 // Applies the value again. Nonzero only when a scroll bar accepts the range.
 int32_t SetControlRange(int id, int32_t min, int32_t max);
 
+// For when the user has done typing: a new value alone leaves the text of an edit that has the focus.
+void RewriteBuddyEdit(int id);
+
 // From a slider's value to its thumb's position and back: a reversed range mirrors the two.
 int32_t MirrorIfReversed(const ControlRecord& control, int32_t value);

@@ -30,11 +30,15 @@ int OnLabelDoubleClick(int id)
     const bool hasDefault = control.defaultValue != NoDefaultValue;
     if (hasDefault && control.mainWindow && GetFocus() != control.editWindow)
         SetFocus(control.mainWindow);
-    if (!hasDefault || control.value == control.defaultValue)
+    if (!hasDefault || control.value == control.defaultValue) {
+        if (hasDefault)
+            RewriteBuddyEdit(id);
         return SendControlEvent(id, EvClick, 0, WM_COMMAND);
+    }
 
     const int32_t previous = control.value;
     SetControlValue(id, control.defaultValue);
+    RewriteBuddyEdit(id);
     SendControlEvent(id, EvValueChanged, previous, WM_COMMAND, STN_DBLCLK);
     return SendControlEvent(id, EvClick, 0, WM_COMMAND, 0, WithAction);
 }
@@ -62,15 +66,17 @@ int OnBuddyEditCommand(HWND dialog, int id, int notification)
     switch (notification) {
     case EN_CHANGE:
         TakeTypedValue(dialog, id);
-        if (!gDragging)
+        if (gDragging)
+            gPassAwaitingDrop = true;
+        else
             ScheduleControlAction(id, ControlActionTimer, gEditCommitDelay);
         break;
     case EN_MAXTEXT: // Enter, since there is no room for a second line.
         TakeTypedValue(dialog, id);
         RunPreviewPass();
         break;
+    case EN_KILLFOCUS: RewriteBuddyEdit(id); [[fallthrough]];
     case EN_SETFOCUS:
-    case EN_KILLFOCUS:
         if (Control(id).properties & EnterLeaveEvents)
             SendControlEvent(id, notification == EN_SETFOCUS ? EvEditFocused : EvEditUnfocused, 0,
                              WM_COMMAND);
@@ -112,10 +118,22 @@ Meaning OfButtonOrStatic(int id, int notification)
     return {notification == doubleClick ? EvDoubleClick : EvOther};
 }
 
+// Where several items can be selected the click may have deselected this one, which has to stay so.
+Meaning ClickInListBox(int id)
+{
+    const ControlRecord& control = Control(id);
+    if (!SelectsSeveral(control))
+        return ClickWithValue(id, LB_GETCURSEL);
+
+    const int32_t previous = control.value;
+    StoreControlValue(id, Send(control.mainWindow, LB_GETCURSEL));
+    return {EvClick, previous};
+}
+
 Meaning OfListBox(int id, int notification)
 {
     switch (notification) {
-    case LBN_SELCHANGE: return ClickWithValue(id, LB_GETCURSEL);
+    case LBN_SELCHANGE: return ClickInListBox(id);
     case LBN_DBLCLK: return {EvDoubleClick};
     default: return {};
     }
@@ -144,6 +162,14 @@ Meaning OfEditBox(ControlRecord& control, int notification)
     }
 }
 
+// Tab, Escape and F4 close a list without accepting its selection, and yet leave it showing. A list that
+// closes with its dialog is too late: the values have been recorded.
+bool ShowsUnacceptedChoice(const ControlRecord& combo)
+{
+    const int shown = Send(combo.mainWindow, CB_GETCURSEL);
+    return gDialogWindow && shown != NoSelection && shown != combo.value;
+}
+
 int OnMainWindowCommand(int id, int notification)
 {
     ControlRecord& control = Control(id);
@@ -156,6 +182,8 @@ int OnMainWindowCommand(int id, int notification)
     } else if (IsListBox(control.kind)) {
         meaning = OfListBox(id, notification);
     } else if (control.kind == ComboBox) {
+        if (notification == CBN_CLOSEUP && ShowsUnacceptedChoice(control))
+            OnMainWindowCommand(id, CBN_SELENDOK);
         meaning = OfComboBox(id, notification);
     } else if (control.kind == EditBox) {
         meaning = OfEditBox(control, notification);

@@ -35,7 +35,6 @@ namespace {
 constexpr UINT FirstPassDelay = 100;
 constexpr UINT HoverPollInterval = 20;
 constexpr int MaxTipWidth = 300;
-constexpr int DefaultTipDelays = 0xFFFF;
 
 bool gOkRequested, gCancelRequested;
 
@@ -50,6 +49,7 @@ void SetDialogWindow(HWND dialog)
     gRuntime->dialogWindow = gDialogWindow = dialog;
 }
 
+// It starts with the default delays. Asking for them with -1 would mean 65 seconds to Wine.
 void CreateTooltipWindow()
 {
     const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_WIN95_CLASSES};
@@ -58,7 +58,6 @@ void CreateTooltipWindow()
         0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | WS_BORDER | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, gDialogWindow, nullptr, gModuleInstance, nullptr);
     Send(gTooltipWindow, TTM_SETMAXTIPWIDTH, 0, MaxTipWidth);
-    Send(gTooltipWindow, TTM_SETDELAYTIME, TTDT_AUTOMATIC, DefaultTipDelays);
 }
 
 void FocusOkButton()
@@ -146,7 +145,7 @@ void OnInitDialog(HWND dialog, FilterGlobals* globals)
     PrepareTemplate();
     LetProgramBuildDialog();
 
-    RequestPreviewImage(globals, &gZoom, &gScroll);
+    RequestVisiblePreview();
     FocusOkButton();
     if (GetWindowsVersionCode() >= WindowsVista) {
         for (int id = 0; id < ControlCount; ++id)

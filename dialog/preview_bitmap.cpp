@@ -14,12 +14,18 @@ constexpr int Opaque = 255;
 uint8_t* gBitmapBits;
 BufferId gBitmapBufferId;
 
-void Compose(const PSPixelMap& map, int width, int height, uint8_t* to)
+ptrdiff_t BitmapRowBytes(int width)
+{
+    return (width * 3 + BitmapGrain - 1) / BitmapGrain * BitmapGrain;
+}
+
+void Compose(const PSPixelMap& map, int width, int height, uint8_t* bits)
 {
     const int colors = TraitsOfMode(map.imageMode).colorChannels;
     const bool hasAlpha = map.colBytes == colors + 1;
     for (int y = 0; y < height; ++y) {
         const uint8_t* pixel = static_cast<const uint8_t*>(map.baseAddr) + ptrdiff_t(y) * map.rowBytes;
+        uint8_t* to = bits + y * BitmapRowBytes(width);
         for (int x = 0; x < width; ++x, pixel += map.colBytes) {
             const int alpha = hasAlpha ? pixel[colors] : Opaque;
             const int checker = (x ^ y) & CellSize ? DarkCell : LightCell;
@@ -35,7 +41,7 @@ void Compose(const PSPixelMap& map, int width, int height, uint8_t* to)
 void DrawOverCheckerboard(HDC dc, const PSPixelMap& map, const RECT& destination)
 {
     const int width = Width(destination), height = Height(destination);
-    const int64_t size = int64_t(width) * height * 3;
+    const int64_t size = int64_t(height) * BitmapRowBytes(width);
     if (size == 0 || size > INT32_MAX)
         return;
 

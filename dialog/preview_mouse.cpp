@@ -11,8 +11,10 @@
 #include "dialog/lifecycle.h"
 #include "dialog/preview_request.h"
 #include "dialog/preview_zoom.h"
+#include "engine/request.h"
 #include "engine/tile.h"
 #include "host/finally.h"
+#include "host/geometry.h"
 
 bool gDragging;
 bool gDragAwaitingPaint;
@@ -39,10 +41,11 @@ bool PreviewWants(ControlProperty events)
     return Control(PreviewControl).properties & events;
 }
 
+// By the request, since the tile last filtered lags behind a change of zoom.
 bool WholeImageIsVisible()
 {
-    return gRuntime->tileLeft == 0 && gRuntime->tileTop == 0 && gRuntime->tileRight == gRuntime->areaWidth &&
-           gRuntime->tileBottom == gRuntime->areaHeight;
+    const Rect32 whole = Reduced(GetFilterRect(), RequestedZoom());
+    return IsEmpty(whole) || GetInRect() == whole;
 }
 
 void ShowDragCursor()
@@ -72,6 +75,7 @@ void ScrollTo(POINT point)
 // No pass follows the drag of an image that is wholly visible, so its output has to stay requested.
 void RequestDraggedPreview(POINT* scroll)
 {
+    const Rect32 delivered = gGlobals->result == ResultOk ? GetInRect() : Rect32{};
     if (WholeImageIsVisible() && HasFlag(FlagNoDragOutput)) {
         gParams->flags &= ~FlagNoDragOutput;
         const Finally restore([] { gParams->flags |= FlagNoDragOutput; });
@@ -79,6 +83,7 @@ void RequestDraggedPreview(POINT* scroll)
     } else {
         RequestVisiblePreview(scroll);
     }
+    gPassAwaitingDrop = gPassAwaitingDrop || GetInRect() != delivered;
 }
 
 bool StartDrag(HWND dialog, POINT point)
@@ -86,10 +91,14 @@ bool StartDrag(HWND dialog, POINT point)
     if (!IsInPreview(point))
         return false;
 
-    SetCapture(dialog);
+    // A drag whose release never came goes on, with what it owes.
+    if (!gDragging) {
+        SetCapture(dialog);
+        gPassAwaitingDrop = gDragMoved = false;
+    }
     ShowDragCursor();
     gDragging = true;
-    gDragAwaitingPaint = gPassAwaitingDrop = gDragMoved = false;
+    gDragAwaitingPaint = false;
     gDragAnchor = point;
 
     if (PreviewWants(DragEvents))
@@ -116,7 +125,8 @@ void StepDrag(HWND dialog, POINT point)
     POINT scroll = gScroll;
     RequestDraggedPreview(&scroll);
     if (gGlobals->result == ResultOk) {
-        if (HasFlag(FlagLiveDrag))
+        // A box of the editor's ends the drag in the middle of the request, where no pass can run.
+        if (HasFlag(FlagLiveDrag) || !gDragging)
             FilterPreview();
         InvalidatePreview(dialog);
     }
@@ -199,6 +209,12 @@ bool OnMouse(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+void OnCaptureChanged(HWND dialog)
+{
+    if (gDragging && GetCapture() != dialog)
+        FinishDrag(dialog, WM_CAPTURECHANGED, gDragAnchor);
+}
+
 void OnHitTest(HWND dialog, WPARAM wParam, LPARAM lParam)
 {
     POINT point = PointOf(lParam);
@@ -209,9 +225,9 @@ void OnHitTest(HWND dialog, WPARAM wParam, LPARAM lParam)
 
 void AbandonDrag()
 {
-    if (!gDragging)
+    if (!std::exchange(gDragging, false))
         return;
-    ReleaseCapture();
-    gDragging = false;
     gParams->flags &= ~FlagPreviewDragging;
+    if (GetCapture() == gDialogWindow)
+        ReleaseCapture();
 }

@@ -8,10 +8,11 @@ extern bool gDragging;
 // One step per repaint, so that a slow editor never queues up steps.
 extern bool gDragAwaitingPaint;
 
-// A pass fell due during the drag. It is run at the end, even if the image has not moved.
+// A pass fell due during the drag, or another rectangle came. It is run at the end, moved or not.
 extern bool gPassAwaitingDrop;
 
 bool OnMouse(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+void OnCaptureChanged(HWND dialog);
 void OnHitTest(HWND dialog, WPARAM wParam, LPARAM lParam);
 
 // Ends a drag, if there is one, without a last request.

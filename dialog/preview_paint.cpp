@@ -58,12 +58,18 @@ void DrawBorder(HDC dc, RECT picture)
     FrameRect(dc, &picture, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 }
 
+// But never to nothing.
+int CutToGrain(int length)
+{
+    return length < BitmapGrain ? length : length - length % BitmapGrain;
+}
+
 void DrawMap(HDC dc, PSPixelMap map, RECT destination)
 {
     // In HiDPI mode the editor would draw at its own scale.
     if (gHostHiDpi && (map.imageMode == ModeRgb || map.imageMode == ModeGrayscale)) {
-        destination.right -= Width(destination) % BitmapGrain;
-        destination.bottom -= Height(destination) % BitmapGrain;
+        destination.right = destination.left + CutToGrain(Width(destination));
+        destination.bottom = destination.top + CutToGrain(Height(destination));
         DrawBorder(dc, destination);
         DrawOverCheckerboard(dc, map, destination);
         return;

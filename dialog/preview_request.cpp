@@ -13,6 +13,7 @@
 int32_t gZoom = ZoomToFit;
 POINT gScroll;
 bool gRequestPostponed;
+bool gPictureShrank;
 
 namespace {
 
@@ -51,6 +52,13 @@ Rect32 VisiblePart(const Rect32& whole, int32_t zoom, POINT& scroll)
     CropAxis(visible.left, visible.right, Width(frame) / scale, zoom, scroll.x);
     CropAxis(visible.top, visible.bottom, Height(frame) / scale, zoom, scroll.y);
     return IsEmpty(visible) ? Rect32{} : visible;
+}
+
+// Our own bitmap is cut after it is centred, so at any other size it may fall short on one side.
+bool FailsToCover(const Rect32& picture, const Rect32& earlier)
+{
+    const int32_t wider = Width(picture) - Width(earlier), higher = Height(picture) - Height(earlier);
+    return gHostHiDpi ? wider != 0 || higher != 0 : wider < 0 || higher < 0;
 }
 
 void RequestRectangles(const Rect32& rect)
@@ -102,6 +110,7 @@ void RequestPreviewImage(FilterGlobals* globals, int32_t* zoom, POINT* scroll)
         return;
     }
     gRequestPostponed = false;
+    gPictureShrank = gPictureShrank || FailsToCover(visible, GetInRect());
 
     RequestAllPlanes();
     RequestSampling(*zoom);
@@ -145,9 +154,9 @@ void ComputeFitZoom(const Rect32* area, Rect16* frame, int32_t* fit)
     *fit =
         std::max(ReductionToFit(Width(*area), Width(*frame)), ReductionToFit(Height(*area), Height(*frame)));
 
-    // A long, thin area is cropped sooner than reduced to nothing.
-    if (!IsEmpty(*area))
-        *fit = std::min({*fit, Width(*area), Height(*area)});
+    // A long, thin area is cropped sooner than reduced to nothing, which also depends on where it lies.
+    while (*fit > 1 && !IsEmpty(*area) && IsEmpty(Reduced(*area, ResolveZoom(ZoomToFit, *fit))))
+        --*fit;
 }
 
 void GetPreviewFrameRect(HWND dialog, Rect16* frame)

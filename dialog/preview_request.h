@@ -28,6 +28,9 @@ void RequestVisiblePreview(POINT* scroll = &gScroll);
 bool IsPreviewBusy();
 extern bool gRequestPostponed;
 
+// Since the preview was last invalidated. A thin area can round to fewer pixels even at a closer zoom.
+extern bool gPictureShrank;
+
 // Also insets the frame by the pixel that the preview's border takes.
 void ComputeFitZoom(const Rect32* area, Rect16* frame, int32_t* fit);
 

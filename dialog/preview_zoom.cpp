@@ -94,7 +94,8 @@ void RunPreviewPass()
 void InvalidatePreview(HWND dialog)
 {
     // A smaller picture leaves parts of the old one around it.
-    const bool erase = gZoom > gInvalidatedZoom || gRuntime->previewScale != gInvalidatedScale;
+    const bool erase = std::exchange(gPictureShrank, false) || gZoom > gInvalidatedZoom ||
+                       gRuntime->previewScale != gInvalidatedScale;
     gInvalidatedZoom = gZoom;
     gInvalidatedScale = gRuntime->previewScale;
 

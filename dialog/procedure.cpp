@@ -41,6 +41,7 @@ INT_PTR CALLBACK FilterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_RBUTTONUP:
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP: return OnMouse(dialog, message, wParam, lParam);
+    case WM_CAPTURECHANGED: OnCaptureChanged(dialog); return FALSE;
     case WM_NCHITTEST: OnHitTest(dialog, wParam, lParam); return TRUE;
 
     case WM_ERASEBKGND: OnEraseBackground(dialog, dc); return TRUE;

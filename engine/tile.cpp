@@ -118,7 +118,7 @@ void RunPixelStep(FilterGlobals* globals)
 
 void ProcessTile(FilterGlobals* globals)
 {
-    if (globals->result != ResultOk)
+    if (globals->result != ResultOk || IsEmpty(GetOutRect()))
         return;
     if (gTileDepth > 0) {
         ++gTileRejects;

@@ -7,7 +7,7 @@
 // is only ever handed on, never read through.
 extern FilterGlobals* gTileGlobals;
 
-// Does nothing after an error, or when called from inside itself.
+// Does nothing after an error, for an empty request, or when called from inside itself.
 void ProcessTile(FilterGlobals* globals);
 bool IsProcessingTile();
 

@@ -90,6 +90,29 @@ TEST_CASE("a new text colour shows on the text or the label; a list view keeps i
     });
 }
 
+TEST_CASE("a new text colour leaves added items, typed text and the selected tab alone")
+{
+    Rig().InDialog([](HWND) {
+        CreateControl(0, ListBox, "IHIHIH", 300, 20, 90, 30);
+        CreateControl(1, EditBox, "", 300, 60, 90, 12);
+        CreateControl(2, TabControl, "One\nTwo", 300, 80, 90, 30);
+        HWND list = Control(0).mainWindow, edit = Control(1).mainWindow, tabs = Control(2).mainWindow;
+        Send(list, LB_ADDSTRING, 0, "Added");
+        for (const char key : std::string("IHIH !w"))
+            Send(edit, WM_CHAR, key);
+        Send(tabs, TCM_SETCURSEL, 1);
+        PumpMessages();
+
+        for (const int id : {0, 1, 2})
+            SetControlTextColor(id, Red);
+        CHECK(Send(list, LB_GETCOUNT) == 2);
+        CHECK(TextOf(edit) == "IHIH !w");
+        CHECK(Send(tabs, TCM_GETCURSEL) == 1);
+        CHECK(Shows(list, Red));
+        CHECK(Shows(edit, Red));
+    });
+}
+
 TEST_CASE("without visual styles a check box can only lose the button face, and other kinds are native")
 {
     REQUIRE_FALSE(IsVisualStyleActive());

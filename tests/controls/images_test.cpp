@@ -12,6 +12,7 @@
 #include "dialog/procedure.h"
 #include "host/globals.h"
 #include "host/scoped.h"
+#include "tests/support/census.h"
 
 namespace {
 
@@ -361,6 +362,18 @@ TEST_CASE("a missing or broken picture is reported, and leaves the control empty
                                           "Could not load metafile short",
                                           "ZKMETAFILE resource is too small (120 instead of 122)",
                                           "Could not load metafile small"});
+    });
+}
+
+TEST_CASE("a picture that the window's style refuses is not kept")
+{
+    WriteTempFile("red", BitmapFile(Dib(Side, Square(Red))));
+    PictureRig().InDialog([](HWND) {
+        CreateControl(0, BitmapImage, "", 300, 5, 32, 32, SS_LEFT);
+        SetControlImage(0, "red");
+        const int objects = TakeCensus().gdiObjects;
+        SetControlImage(0, "red");
+        CHECK(TakeCensus().gdiObjects == objects);
     });
 }
 

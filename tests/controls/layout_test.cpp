@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <commctrl.h>
+#include <process.h>
 
 #include "controls/anchors.h"
 #include "controls/create.h"
@@ -94,6 +95,23 @@ TEST_CASE("the screen's resolution is told with or without its scales")
     GetScreenDpi(nullptr, &scaleY);
     CHECK(scaleX == across / 96.0);
     CHECK(scaleY == down / 96.0);
+}
+
+// A process keeps the resolution that it finds at its start, so this takes another one.
+TEST_CASE("the scales and the preview's frame hold on a finer screen too")
+{
+    constexpr char Desktop[] = "Control Panel\\Desktop", Resolution[] = "LogPixels";
+    constexpr DWORD Fine = 144;
+    if (GetEnvironmentVariableA("ON_FINE_SCREEN", nullptr, 0)) {
+        CHECK(ScreenDpi(LOGPIXELSX) == Fine);
+        return;
+    }
+
+    RegSetKeyValueA(HKEY_CURRENT_USER, Desktop, Resolution, REG_DWORD, &Fine, sizeof Fine);
+    SetEnvironmentVariableA("ON_FINE_SCREEN", "1");
+    const auto status = _spawnl(_P_WAIT, _pgmptr, "layout", "--test-case=*scales*,*frame*", nullptr);
+    RegDeleteKeyValueA(HKEY_CURRENT_USER, Desktop, Resolution);
+    CHECK(status == 0);
 }
 
 TEST_CASE("the dialog's measures are in units, and its normal size outlasts maximizing")

@@ -2,6 +2,7 @@
 
 #include "controls/expander.h"
 #include "controls/items.h"
+#include "controls/placement.h"
 #include "controls/state.h"
 #include "controls/tooltips.h"
 #include "controls/values.h"
@@ -29,10 +30,12 @@ Texts ItemsOf(int id)
     Texts items;
     for (int index = 0; index < Send(control.mainWindow, countMessages.at(control.kind)); ++index) {
         char item[2048] = "";
-        if (control.kind == ToolBar)
+        if (control.kind == ToolBar) {
             Send(control.mainWindow, TB_GETBUTTONTEXTA, index, item); // By command id.
-        else
+            CHECK(Send(control.mainWindow, TB_ISBUTTONENABLED, index));
+        } else {
             CHECK(GetControlItemText(id, index, item) == 1);
+        }
         items.emplace_back(item);
     }
     return items;
@@ -321,7 +324,7 @@ TEST_CASE_FIXTURE(
     });
 }
 
-TEST_CASE_FIXTURE(Rig, "every dialog gets its tips anew, the preview's over the preview")
+TEST_CASE_FIXTURE(Rig, "every dialog gets its tips anew, the preview's wherever the preview goes")
 {
     program.start = [] {
         Add(0, PushButton);
@@ -334,6 +337,10 @@ TEST_CASE_FIXTURE(Rig, "every dialog gets its tips anew, the preview's over the 
             const RECT tool = Tools()[1].info.rect,
                        preview = RectWithin(Control(PreviewControl).mainWindow, dialog);
             CHECK(PtInRect(&tool, {preview.left + Width(preview) / 2, preview.top + Height(preview) / 2}));
+
+            SetControlPlacement(PreviewControl, 250, 20, 60, 40);
+            CHECK(Tools()[1].info.rect == RectWithin(Control(PreviewControl).mainWindow, dialog));
+            CHECK(Tips() == Texts{"Button", "Preview"});
         });
     }
 }

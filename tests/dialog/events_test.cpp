@@ -133,6 +133,22 @@ TEST_CASE("a click or a selection is in the value before the program hears of it
     });
 }
 
+TEST_CASE("a click takes an item of a multiple-selection list out of the selection again")
+{
+    EventRig rig;
+    rig.InDialog([&](HWND) {
+        for (const auto& [style, keys] : {std::pair{LBS_MULTIPLESEL, 0}, {LBS_EXTENDEDSEL, MK_CONTROL}}) {
+            HWND list = AddControl(Id, ListBox, Items, style);
+            for (const int selected : {1, 0}) {
+                Send(list, WM_LBUTTONDOWN, keys, MAKELPARAM(5, 5));
+                Send(list, WM_LBUTTONUP, keys, MAKELPARAM(5, 5));
+                CHECK(Send(list, LB_GETSELCOUNT) == selected);
+                CHECK(GetControlValue(Id) == 0);
+            }
+        }
+    });
+}
+
 TEST_CASE("an edit box keeps what is typed, as far as there is room")
 {
     EventRig rig;
@@ -177,6 +193,34 @@ TEST_CASE("typing in a buddy edit sets the value at once, and the action waits f
         Send(edit, WM_CHAR, '\r');
         CHECK(GetControlValue(Id) == 33);
         CHECK(rig.TakePasses() == 1);
+    });
+}
+
+TEST_CASE("a buddy edit shows the value again once the user has turned from typing to something else")
+{
+    const struct {
+        const char* typed;
+        void (*turnAway)(const ControlRecord&);
+        const char* shown;
+    } rows[] = {
+        {"999", [](const ControlRecord& slider) { SetFocus(slider.mainWindow); }, "255"},
+        {"x", [](const ControlRecord&) { SetFocus(nullptr); }, "0"},
+        {"7", [](const ControlRecord& slider) { SendCommand(slider.labelWindow, STN_DBLCLK); }, "255"},
+        {"999", [](const ControlRecord& slider) { SendCommand(slider.labelWindow, STN_DBLCLK); }, "255"},
+        {"7", [](const ControlRecord& slider) { Send(slider.mainWindow, WM_KEYDOWN, VK_RIGHT); }, "8"},
+    };
+    EventRig rig;
+    rig.InDialog([&](HWND) {
+        AddControl(Id, ScrollBarWithEdit, "Amount");
+        SetControlDefault(Id, 255);
+        for (const auto& row : rows) {
+            CAPTURE(&row - rows);
+            Type(Control(Id).editWindow, row.typed);
+            CHECK(TextOf(Control(Id).editWindow) == row.typed);
+            row.turnAway(Control(Id));
+            CHECK(TextOf(Control(Id).editWindow) == row.shown);
+            CHECK(std::to_string(GetControlValue(Id)) == row.shown);
+        }
     });
 }
 

@@ -181,6 +181,7 @@ TEST_CASE("the dialog opens modal, titled, with its tooltips, and the focus on O
         CHECK(GetDlgCtrlID(GetFocus()) == 2255);
         CHECK(GetWindow(gTooltipWindow, GW_OWNER) == dialog);
         CHECK(Send(gTooltipWindow, TTM_GETMAXTIPWIDTH) == 300);
+        CHECK(Send(gTooltipWindow, TTM_GETDELAYTIME, TTDT_INITIAL) == GetDoubleClickTime());
         CHECK(GetPropA(Control(Slider).mainWindow, "MicrosoftTabletPenServiceProperty"));
         CHECK_FALSE(KillTimer(dialog, PreviewRefreshTimer));
     });

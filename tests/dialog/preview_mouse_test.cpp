@@ -1,3 +1,4 @@
+#include "controls/create.h"
 #include "controls/store.h"
 #include "dialog/preview_zoom.h"
 #include "dialog/timers.h"
@@ -121,6 +122,90 @@ TEST_CASE("a pass that falls due while the button is down is run at the drop")
         CHECK(rig.Passes() == 0);
         Mouse(WM_LBUTTONUP, 5, 5);
         CHECK(rig.Shown() == Filtered(rig.Unfiltered(Middle)));
+    });
+}
+
+TEST_CASE("a value that is typed while the button is down is previewed at the drop")
+{
+    DragRig rig;
+    rig.InDialog([&](HWND) {
+        CreateControl(0, ScrollBarWithEdit, "", 300, 20, 90, 8);
+        Mouse(WM_LBUTTONDOWN, 5, 5);
+        Send(Control(0).editWindow, WM_CHAR, '7');
+        Mouse(WM_LBUTTONUP, 5, 5);
+        CHECK(rig.Passes() == 1);
+    });
+}
+
+TEST_CASE("a click is followed by a pass if the editor had to deliver anew")
+{
+    DragRig rig;
+    rig.InDialog([&](HWND) {
+        Rect32 visible = Middle;
+        SUBCASE("another rectangle")
+        {
+            MakeRoom({42, 30});
+            visible = {15, 29, 45, 71};
+        }
+        SUBCASE("the one that it refused before")
+        {
+            rig.editor.intercept = [](HostProc procedure) { return procedure == HostProc::AdvanceState; };
+            RequestVisiblePreview();
+            rig.editor.intercept = nullptr;
+            CHECK(rig.TakeBoxes().size() == 1);
+        }
+        Mouse(WM_LBUTTONDOWN, 5, 5);
+        Mouse(WM_LBUTTONUP, 5, 5);
+        CHECK(rig.Shown() == Filtered(rig.Unfiltered(visible)));
+    });
+}
+
+TEST_CASE("a drag that loses the mouse ends as if dropped where it was")
+{
+    DragRig rig;
+    rig.InDialog([&](HWND dialog) {
+        HWND taker = nullptr;
+        const auto step = [] { Mouse(WM_MOUSEMOVE, 25, 12); };
+        Mouse(WM_LBUTTONDOWN, 20, 15);
+        SUBCASE("to another program")
+        {
+            step();
+            SendMessageA(dialog, WM_CANCELMODE, 0, 0);
+        }
+        SUBCASE("to another window, which keeps it")
+        {
+            step();
+            SetCapture(taker = GetDlgItem(dialog, ZoomTextItem));
+        }
+        SUBCASE("to a box that the editor shows while it delivers")
+        {
+            rig.editor.intercept = [&](HostProc procedure) {
+                if (procedure == HostProc::AdvanceState && GetCapture())
+                    MessageBoxA(dialog, "Busy", "Editor", MB_OK);
+                return false;
+            };
+            step();
+            CHECK(rig.TakeBoxTexts() == Texts{"Busy"});
+        }
+        CHECK(GetCapture() == taker);
+        ReleaseCapture();
+        UpdateWindow(dialog);
+
+        Mouse(WM_MOUSEMOVE, 35, 12);
+        InvalidatePreview(dialog);
+        CHECK(rig.Shown() == Filtered(rig.Unfiltered({18, 25, 48, 65})));
+        CHECK(rig.Passes() == 1);
+    });
+}
+
+TEST_CASE("a drag goes by the zoom last asked for, though no pass has shown it yet")
+{
+    DragRig rig(5);
+    rig.InDialog([&](HWND dialog) {
+        SendMessageA(dialog, WM_COMMAND, ZoomInItem, 0);
+        Mouse(WM_LBUTTONDOWN, 5, 5);
+        Mouse(WM_LBUTTONUP, 8, 5);
+        CHECK(rig.Shown() == Filtered(rig.Unfiltered({0, 2, 30, 42})));
     });
 }
 

@@ -37,39 +37,10 @@ bool IsFramed(const Image& screen, const Rect32& picture)
     return true;
 }
 
-Image Mapped(const Image& from, int planes, ImageMode mode, const std::function<int(int, int, int)>& sample)
-{
-    Image image(from.width, from.height, planes, mode);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            for (int plane = 0; plane < planes; ++plane)
-                image.Set(x, y, plane, sample(x, y, plane));
-        }
-    }
-    return image;
-}
-
-Image InEightBits(const Image& image, ImageMode mode)
-{
-    const int divisor = image.White() == 255 ? 1 : 128;
-    return Mapped(image, image.planes, mode,
-                  [&](int x, int y, int plane) { return std::min(image.At(x, y, plane) / divisor, 255); });
-}
-
 Image LastPlane(const Image& image)
 {
     return Mapped(image, 1, ModeGrayscale,
                   [&](int x, int y, int) { return image.At(x, y, image.planes - 1); });
-}
-
-Image OverCheckerboard(const Image& image)
-{
-    const int colors = image.mode == ModeRgb ? 3 : 1;
-    return Mapped(image, 3, ModeRgb, [&](int x, int y, int plane) {
-        const int alpha = image.planes > colors ? image.At(x, y, colors) : 255;
-        const int cell = (x % 16 < 8) == (y % 16 < 8) ? 255 : 192;
-        return (image.At(x, y, plane % colors) * alpha + cell * (255 - alpha)) / 255;
-    });
 }
 
 } // namespace
@@ -88,6 +59,30 @@ TEST_CASE("the picture is centred and framed, and a smaller one leaves nothing o
               Filtered(Sampled(rig.editor.image, {0, 0, 10, 16}, 2)));
         CHECK(IsFramed(screen, Placed(12, 10, 16, 10)));
     });
+}
+
+TEST_CASE("a closer zoom leaves nothing of the picture before it, even where its own is no larger")
+{
+    const struct {
+        bool hiDpi;
+        Rect32 selection;
+        int32_t zoom;
+        Rect32 picture;
+    } cases[] = {
+        {false, {4, 0, 12, 48}, 4, Placed(12, 14, 16, 2)},
+        {false, {5, 0, 15, 48}, 5, Placed(14, 14, 12, 1)}, // Of two rows, one is left.
+        {true, {0, 0, 20, 40}, 5, Placed(15, 12, 8, 4)},   // 8 x 4 again, and further to the left.
+    };
+    for (const auto& row : cases) {
+        CAPTURE(row.selection);
+        PreviewRig rig(NoiseImage(48, 20), Room, row.zoom);
+        rig.editor.hiDpi = row.hiDpi;
+        rig.editor.Select(row.selection);
+        rig.InDialog([&](HWND dialog) {
+            RequestPreviewZoom(row.zoom - 1, 1);
+            CHECK(IsFramed(ScreenAfterPaint(dialog), row.picture));
+        });
+    }
 }
 
 TEST_CASE("an item that has shrunk since the request shows the top-left part")
@@ -188,6 +183,20 @@ TEST_CASE("in a HiDPI editor RGB and grey are drawn over our own checkerboard, c
             CHECK(Sampled(screen, Placed(2, 4, 32, 20)) == OverCheckerboard(shown));
             CHECK(IsFramed(screen, Placed(2, 4, 32, 20)));
             CHECK_FALSE(rig.editor.lastDisplay);
+        });
+    }
+}
+
+TEST_CASE("in a HiDPI editor a picture of under four rows or columns is not cut to nothing")
+{
+    for (const Rect32& picture : {Placed(16, 13, 8, 3), Placed(18, 11, 3, 8), Placed(19, 14, 1, 2)}) {
+        CAPTURE(picture);
+        PreviewRig rig(NoiseImage(Width(picture), Height(picture)), Room);
+        rig.editor.hiDpi = true;
+        rig.InDialog([&](HWND dialog) {
+            const Image screen = ScreenAfterPaint(dialog);
+            CHECK(Sampled(screen, picture) == Filtered(rig.editor.image));
+            CHECK(IsFramed(screen, picture));
         });
     }
 }

@@ -30,9 +30,9 @@ TEST_CASE("the fit is the smallest reduction at which the area has room inside t
     } cases[] = {
         {{100, 80}, {302, 202}, 1},     {{300, 200}, {302, 202}, 1},
         {{301, 200}, {302, 202}, 2},    {{300, 401}, {302, 202}, 3},
-        {{4000, 3000}, {302, 202}, 15}, {{9000, 4}, {302, 202}, 4}, // At 30 no row would be left.
+        {{4000, 3000}, {302, 202}, 15}, {{9000, 4}, {302, 202}, 2}, // Beyond it rows 7 to 10 fill no pixel.
         {{1, 9000}, {302, 202}, 1},     {{0, 0}, {302, 202}, 1},
-        {{50, 50}, {2, 2}, 50},         {{50, 50}, {0, 0}, 50},
+        {{50, 50}, {2, 2}, 28},         {{50, 50}, {0, 0}, 28},
     };
     for (const auto& row : cases) {
         INFO(row.area.cx, " x ", row.area.cy, " in ", row.item.cx);
@@ -72,7 +72,7 @@ TEST_CASE("the editor is asked for the middle of the reduced selection, scrolled
         rig.editor.Select({10, 11, 111, 191});
         if (small)
             rig.editor.BeSmall();
-        rig.InDialog([&](HWND dialog) {
+        rig.InDialog([&](HWND) {
             for (const auto& row : cases) {
                 INFO("zoom ", row.asked, ", scroll ", row.scroll.x, small ? " in a small editor" : "");
                 gZoom = row.asked;
@@ -88,9 +88,7 @@ TEST_CASE("the editor is asked for the middle of the reduced selection, scrolled
                 CHECK(gScroll.x == row.scrollLeft.x);
                 CHECK(gScroll.y == row.scrollLeft.y);
 
-                if (row.visible != Nothing)
-                    RunPreviewPass();
-                InvalidatePreview(dialog);
+                RunPreviewPass();
                 const Image expected = Filtered(Sampled(rig.editor.image, row.visible, row.zoom));
                 CHECK(rig.Shown().bytes == expected.bytes);
             }

@@ -7,6 +7,7 @@
 #include "dialog/preview_request.h"
 #include "filters/shared/pixel_step.h"
 #include "resources/ids.h"
+#include "tests/support/preview_images.h"
 #include "tests/support/rig.h"
 
 // The client point at which the preview's room begins, inside the pixel that its border takes.
@@ -16,19 +17,6 @@ inline void MakeRoom(SIZE room)
 {
     MoveWindowTo(DialogItem(PreviewItem), {RoomOrigin.x - 1, RoomOrigin.y - 1, room.cx + 2, room.cy + 2});
     GetPreviewFrameRect(gDialogWindow, &gGlobals->previewFrame);
-}
-
-// The editor's pixels in a rectangle of the reduced image.
-inline Image Sampled(const Image& image, const Rect32& rect, int zoom = 1)
-{
-    Image part(Width(rect), Height(rect), image.planes, image.mode);
-    for (int y = 0; y < part.height; ++y) {
-        for (int x = 0; x < part.width; ++x) {
-            const size_t from = image.Offset((rect.left + x) * zoom, (rect.top + y) * zoom);
-            memcpy(&part.bytes[part.Offset(x, y)], &image.bytes[from], image.PixelBytes());
-        }
-    }
-    return part;
 }
 
 inline Image Filtered(Image image)

@@ -67,6 +67,13 @@ TEST_CASE("in the preview each poll uses up one key: Escape stops the pass, and 
         CHECK(std::vector{PollUserAbort(), ReportProgress(1, 50), ReportProgress(1, 50), PollUserAbort(),
                           PollUserAbort()} == std::vector{0, -128, 0, -128, 0});
 
+        for (const UINT other : {WM_CHAR, WM_KEYUP, WM_SYSKEYDOWN}) {
+            PostMessageA(dialog, other, VK_ESCAPE, 0);
+            CHECK(PollUserAbort() == 0);
+            MSG left;
+            CHECK(PeekMessageA(&left, dialog, other, other, PM_REMOVE));
+        }
+
         for (const int answer : {IDYES, IDNO}) {
             rig.user.answer = [=](const SeenBox& box) {
                 CHECK(box.caption == "Pause");

@@ -204,6 +204,84 @@ TEST_CASE("what the user chooses is previewed, applied, recorded, repeated and p
     }
 }
 
+TEST_CASE("however a list is closed, the choice that it shows is previewed, applied and recorded")
+{
+    constexpr int Blue = 3, ByResizing = 0;
+    const Image image = NoiseImage(16, 12), expected = Expected("Greyline", image, Blue);
+    ModuleRig rig("Greyline");
+    for (const int key : {VK_TAB, VK_ESCAPE, VK_F4, VK_RETURN, ByResizing}) {
+        CAPTURE(key);
+        rig.editor.Open(image);
+        const auto script = [&](HWND dialog) {
+            HWND list = WindowOfControl(dialog, Setting);
+            CHECK(PreviewShows(rig.editor, Expected("Greyline", image)));
+            SetFocus(list);
+            Press(list, VK_F4);
+            Press(list, VK_DOWN, Blue);
+            REQUIRE(Send(list, CB_GETDROPPEDSTATE));
+
+            if (key == ByResizing)
+                SetWindowPos(dialog, nullptr, 0, 0, 640, 480, SWP_NOZORDER);
+            else
+                PostMessageA(list, WM_KEYDOWN, key, 0);
+            REQUIRE(WaitUntil([=] { return !Send(list, CB_GETDROPPEDSTATE); }));
+            CHECK(Send(list, CB_GETCURSEL) == Blue);
+            UpdateWindow(dialog);
+            CHECK(Difference(rig.editor.lastDisplay->pixels, expected) == "");
+        };
+        CHECK(rig.InDialog(script, IDOK) == 0);
+        CHECK(Difference(rig.editor.image, expected) == "");
+        CHECK(rig.editor.recorded == Recording("Greyline", Blue));
+    }
+}
+
+TEST_CASE(
+    "a list that is closed by the end of its dialog cannot part the applied value from the recorded one")
+{
+    ModuleRig rig("Greyline");
+    const Image image = rig.editor.image;
+    const auto script = [](HWND dialog) {
+        HWND list = WindowOfControl(dialog, Setting);
+        SetFocus(list);
+        Press(list, VK_F4);
+        Press(list, VK_DOWN);
+    };
+    REQUIRE(rig.InDialog(script, IDOK) == 0);
+    CHECK(Difference(rig.editor.image, Expected("Greyline", image, rig.editor.recorded->at(0).value)) == "");
+}
+
+TEST_CASE("a dialog opens on something of a thin selection, and on all of an image that just fits")
+{
+    ModuleRig rig("Greyline");
+    SIZE room = {};
+    rig.InDialog([&](HWND dialog) {
+        const RECT item = PlaceOf(GetDlgItem(dialog, PreviewItem));
+        room = {Width(item) - 2, Height(item) - 2};
+    });
+
+    const struct {
+        Rect32 selection;
+        int zoom;
+        SIZE shown;
+    } rows[] = {
+        {{11, 0, 16, 2000}, 4, {room.cx, 1}},        {{1, 0, 3, 800}, 1, {room.cx, 2}},
+        {{0, 0, 13, 6000}, 12, {room.cx, 1}},        {{0, 1, 600, 3}, 1, {2, room.cy}},
+        {{0, 0, 30, 3 * room.cx}, 3, {room.cx, 10}}, {{0, 0, room.cy, 30}, 1, {30, room.cy}},
+    };
+    for (const auto& row : rows) {
+        CAPTURE(row.selection);
+        DeleteFileA(DialogStatePath().c_str());
+        rig.editor.Open(NoiseImage(row.selection.right, row.selection.bottom));
+        rig.editor.Select(row.selection);
+        rig.InDialog([&](HWND) {
+            const Request& request = rig.editor.requests.back();
+            CHECK(request.zoom == row.zoom);
+            CHECK(Width(request.out) == row.shown.cx);
+            CHECK(Height(request.out) == row.shown.cy);
+        });
+    }
+}
+
 TEST_CASE("each dialog names its filter and its choices, and Cancel leaves the image alone")
 {
     const struct {

@@ -1,5 +1,6 @@
 #include "tests/support/expected.h"
 #include "tests/support/rig.h"
+#include "tools/test_host/procedures.h"
 
 namespace {
 
@@ -46,6 +47,30 @@ TEST_CASE("picked from the menu, a lean filter applies at once in strips, with t
             CHECK(StripsOf(editor) == std::vector{area});
         }
     }
+}
+
+TEST_CASE("a lean dialog has no size, and closes itself even when its pass cannot run")
+{
+    ModuleRig rig("Lumasplit");
+    rig.editor.record.advanceState = [] {
+        const int16_t result = AdvanceState();
+        gCallingEditor->record.outData = nullptr;
+        return result;
+    };
+    rig.user.answer = [](const SeenBox& box) {
+        CHECK(IsEmpty(ClientRectOf(box.owner)));
+
+        // A dialog that is there when the box has gone is waiting for the user.
+        SetTimer(box.owner, 77, USER_TIMER_MINIMUM, [](HWND dialog, UINT, UINT_PTR, DWORD) WINAPI {
+            if (IsWindowEnabled(dialog)) {
+                FAIL_CHECK("the dialog stayed open");
+                SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+            }
+        });
+        return IDOK;
+    };
+    CHECK(rig.editor.RunFromMenu() == 1);
+    CHECK(rig.TakeBoxTexts() == Texts{"Unexpected NULL outData, count = 1"});
 }
 
 TEST_CASE("Alphadrop fills the plane after the colours of every mode, and no other")

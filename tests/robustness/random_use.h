@@ -4,12 +4,21 @@
 #include <random>
 
 #include "controls/control_record.h"
+#include "dialog/timers.h"
 #include "resources/ids.h"
 #include "tests/support/expected.h"
+#include "tests/support/preview_images.h"
 #include "tests/support/rig.h"
 
-// Each of the eight pairs of filter and depth gets five dialogs: 5,000 actions in all.
-constexpr int DialogsPerDepth = 5, ActionsPerDialog = 125;
+// Each of the eight pairs of filter and depth gets a dialog on each of five selections: 5,000 actions in all.
+constexpr int ActionsPerDialog = 125;
+
+// None has many pixels, so that a pass is quick.
+constexpr Rect32 Selections[] = {
+    {0, 0, 12, 1212},  // At a third it fills the first dialog's preview to the pixel, in Wine's font.
+    {11, 0, 16, 2000}, // These two are reduced to nothing by the zoom that their width asks for.
+    {1, 0, 3, 800},    {0, 0, 6, 700}, {3, 5, 330, 30},
+};
 
 struct Visit {
     std::minstd_rand& random;
@@ -117,6 +126,36 @@ inline void Drag(Visit& visit)
     SendMessageA(visit.dialog, WM_LBUTTONUP, 0, visit.Somewhere());
 }
 
+inline void ClickPreview(Visit& visit)
+{
+    for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP})
+        SendMessageA(visit.dialog, message, 0, MAKELPARAM(100, 100));
+}
+
+inline void LoseMouse(Visit& visit)
+{
+    SendMessageA(visit.dialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    SendMessageA(visit.dialog, WM_MOUSEMOVE, MK_LBUTTON, visit.Somewhere());
+    SendMessageA(visit.dialog, WM_CANCELMODE, 0, 0);
+}
+
+inline void PressTab(Visit& visit)
+{
+    SendMessageA(visit.dialog, WM_NEXTDLGCTL, 0, FALSE);
+}
+
+// Now and then the list stays open for the next action.
+inline void BrowseList(Visit& visit)
+{
+    PressKey(visit.setting, VK_F4);
+    for (int left = visit.Between(0, 3); left > 0; --left)
+        Scroll(visit);
+    if (const int key = visit.OneOf({VK_TAB, VK_ESCAPE, VK_F4, VK_RETURN, VK_SHIFT}); key == VK_TAB)
+        PressTab(visit);
+    else
+        PressKey(visit.setting, key);
+}
+
 inline void Resize(Visit& visit)
 {
     if (visit.OneIn(6)) {
@@ -135,8 +174,9 @@ inline void Resize(Visit& visit)
 inline void ActAtRandom(Visit& visit)
 {
     Hold(visit.OneIn(8) ? visit.OneOf({VK_SHIFT, VK_SHIFT, VK_CONTROL}) : 0);
-    visit.OneOf({ClickDialog, ClickDialog, ClickControl, Scroll, Scroll, Scroll, TurnWheel, TurnWheel, Type,
-                 Type, Zoom, Zoom, Zoom, Drag, Drag, Resize})(visit);
+    visit.OneOf({ClickDialog, ClickDialog, ClickControl, Scroll,    Scroll,   Scroll,    TurnWheel,
+                 TurnWheel,   Type,        Type,         Zoom,      Zoom,     Zoom,      Drag,
+                 Drag,        Resize,      ClickPreview, LoseMouse, PressTab, BrowseList})(visit);
     Hold(0);
 
     // Otherwise the next action comes before the window has been painted.
@@ -151,41 +191,100 @@ inline int32_t ShownSetting(const std::string& filter, HWND setting)
     return Send(setting, filter == "Dichrosim" ? BM_GETCHECK : CB_GETCURSEL);
 }
 
-inline void UseAtRandom(ModuleRig& rig, const std::string& filter, ImageMode mode, unsigned seed)
+// Lets go of the mouse, the list and the edit, and has the timers that are running fall due.
+inline void ComeToRest(Visit& visit)
 {
-    INFO(filter, " in mode ", int(mode), " with seed ", seed);
+    if (GetCapture() == visit.dialog)
+        SendMessageA(visit.dialog, WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
+    if (GetFocus() == visit.edit || Send(visit.setting, CB_GETDROPPEDSTATE))
+        PressTab(visit);
+    for (const DialogTimer timer : {PreviewRefreshTimer, WheelActionTimer, ControlActionTimer}) {
+        if (KillTimer(visit.dialog, timer))
+            SendMessageA(visit.dialog, WM_TIMER, timer, 0);
+    }
+    UpdateWindow(visit.dialog);
+}
+
+// The picture in the middle of the preview item, framed, and nothing around it.
+inline Image ExpectedItem(const RECT& item, const Image& picture, bool hiDpi)
+{
+    const auto drawn = [=](int length) { return hiDpi && length > 4 ? length / 4 * 4 : length; };
+    const int left = (Width(item) - picture.width) / 2, right = left + drawn(picture.width);
+    const int top = (Height(item) - picture.height) / 2, bottom = top + drawn(picture.height);
+    const Image blended = OverCheckerboard(InEightBits(picture, ModeRgb), hiDpi ? 192 : 204);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+
+    return Mapped(Image(Width(item), Height(item)), 3, ModeRgb, [&](int x, int y, int plane) {
+        const int outside = std::max({left - x, x + 1 - right, top - y, y + 1 - bottom});
+        if (outside > 1 || picture.bytes.empty())
+            return int(face >> 8 * plane & 0xFF);
+        return outside == 1 ? 0 : blended.At(x - left, y - top, plane);
+    });
+}
+
+// At rest the controls and the preview show the value that OK would apply, and no box has appeared.
+inline int32_t CheckAtRest(ModuleRig& rig, const std::string& filter, Visit& visit)
+{
+    ComeToRest(visit);
+    const int32_t shown = ShownSetting(filter, visit.setting);
+    CHECK(rig.Parameters().controls[0].value == shown);
+    if (visit.edit)
+        CHECK(TextOf(visit.edit) == std::to_string(shown));
+
+    const Request& request = rig.editor.requests.back();
+    INFO(request.in, " at zoom ", request.zoom);
+    CHECK(TextOf(GetDlgItem(visit.dialog, ZoomTextItem)) == std::to_string(100 / request.zoom) + "%");
+
+    const Image picture = Expected(filter, Sampled(rig.editor.image, request.in, request.zoom), shown);
+    const RECT item = RectWithin(GetDlgItem(visit.dialog, PreviewItem), visit.dialog);
+    const Image seen = Sampled(Screenshot(visit.dialog), {item.top, item.left, item.bottom, item.right});
+    CHECK(Difference(seen, ExpectedItem(item, picture, rig.editor.hiDpi)) == "");
+    CHECK(rig.TakeBoxTexts() == Texts{});
+    return shown;
+}
+
+inline void UseAtRandom(ModuleRig& rig, const std::string& filter, ImageMode mode, const Rect32& selection,
+                        unsigned seed)
+{
+    INFO(filter, " in mode ", int(mode), " on ", selection, " with seed ", seed);
     std::minstd_rand random(seed);
 
-    // Wider than the preview, so that it can be dragged, and of few rows, so that a pass is quick.
-    const Image original = NoiseImage(700, 6, 3 + int(seed % 2), mode, seed);
+    const Image original = NoiseImage(selection.right, selection.bottom, 3 + int(seed % 2), mode, seed);
     rig.editor.Open(original);
+    rig.editor.Select(selection);
     rig.editor.hiDpi = seed % 3 == 0;
 
     int32_t shown = 0;
     const auto script = [&](HWND dialog) {
         Visit visit = {random, dialog};
-        for (int action = 0; action < ActionsPerDialog; ++action)
+        CheckAtRest(rig, filter, visit);
+        CHECK_FALSE(IsEmpty(rig.editor.requests.back().in));
+        ClickPreview(visit);
+        CheckAtRest(rig, filter, visit);
+
+        for (int action = 0; action < ActionsPerDialog; ++action) {
+            CAPTURE(action);
             ActAtRandom(visit);
-        shown = ShownSetting(filter, visit.setting);
+            if (visit.OneIn(6))
+                CheckAtRest(rig, filter, visit);
+        }
+        shown = CheckAtRest(rig, filter, visit);
     };
     REQUIRE(rig.InDialog(script, IDOK) == 0);
 
     REQUIRE(rig.editor.recorded);
     CHECK(rig.editor.recorded->at(0) == ControlItem(0, shown));
-    CHECK(Difference(rig.editor.image, Expected(filter, original, shown)) == "");
-
-    // A zoom can reduce the image to nothing, which a pass then remarks on.
-    Texts boxes = rig.TakeBoxTexts();
-    std::erase_if(boxes, [](const std::string& text) { return text.starts_with("Unexpected NULL outData"); });
-    CHECK(boxes == Texts{});
+    CHECK(Difference(rig.editor.image, Expected(filter, original, shown, selection)) == "");
+    CHECK(rig.TakeBoxTexts() == Texts{});
     CHECK(rig.TakeFaults().empty());
 }
 
 inline void UseEveryDialogAtRandom(ImageMode mode, unsigned seed)
 {
+    SetCursorPos(0, 0); // The real mouse would take part in the drags.
     for (const char* filter : FullFilters) {
         ModuleRig rig(filter);
-        for (int dialog = 0; dialog < DialogsPerDepth; ++dialog)
-            UseAtRandom(rig, filter, mode, seed++);
+        for (const Rect32& selection : Selections)
+            UseAtRandom(rig, filter, mode, selection, seed++);
     }
 }

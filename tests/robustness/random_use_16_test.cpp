@@ -1,6 +1,6 @@
 #include "tests/robustness/random_use.h"
 
-TEST_CASE("whatever the user does over a 16-bit image, OK applies and records the setting that shows")
+TEST_CASE("whatever the user does over a 16-bit image, the dialog at rest shows what OK applies and records")
 {
     UseEveryDialogAtRandom(ModeRgb48, 101);
 }
