@@ -212,14 +212,21 @@ inline Image ExpectedItem(const RECT& item, const Image& picture, bool hiDpi)
     const int left = (Width(item) - picture.width) / 2, right = left + drawn(picture.width);
     const int top = (Height(item) - picture.height) / 2, bottom = top + drawn(picture.height);
     const Image blended = OverCheckerboard(InEightBits(picture, ModeRgb), hiDpi ? 192 : 204);
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
 
-    return Mapped(Image(Width(item), Height(item)), 3, ModeRgb, [&](int x, int y, int plane) {
-        const int outside = std::max({left - x, x + 1 - right, top - y, y + 1 - bottom});
-        if (outside > 1 || picture.bytes.empty())
-            return int(face >> 8 * plane & 0xFF);
-        return outside == 1 ? 0 : blended.At(x - left, y - top, plane);
-    });
+    Image expected(Width(item), Height(item));
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    for (uint8_t *pixel = expected.bytes.data(), *end = pixel + expected.bytes.size(); pixel < end;
+         pixel += 3)
+        memcpy(pixel, &face, 3);
+
+    for (int y = top - 1; y <= bottom && !picture.bytes.empty(); ++y) {
+        for (int x = left - 1; x <= right; ++x) {
+            const bool inside = x >= left && x < right && y >= top && y < bottom;
+            for (int plane = 0; plane < 3; ++plane)
+                expected.Set(x, y, plane, inside ? blended.At(x - left, y - top, plane) : 0);
+        }
+    }
+    return expected;
 }
 
 // At rest the controls and the preview show the value that OK would apply, and no box has appeared.
@@ -237,7 +244,7 @@ inline int32_t CheckAtRest(ModuleRig& rig, const std::string& filter, Visit& vis
 
     const Image picture = Expected(filter, Sampled(rig.editor.image, request.in, request.zoom), shown);
     const RECT item = RectWithin(GetDlgItem(visit.dialog, PreviewItem), visit.dialog);
-    const Image seen = Sampled(Screenshot(visit.dialog), {item.top, item.left, item.bottom, item.right});
+    const Image seen = Screenshot(visit.dialog, item);
     CHECK(Difference(seen, ExpectedItem(item, picture, rig.editor.hiDpi)) == "");
     CHECK(rig.TakeBoxTexts() == Texts{});
     return shown;

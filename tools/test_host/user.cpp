@@ -151,7 +151,12 @@ Image Screenshot(HWND window)
 {
     RECT client;
     GetClientRect(window, &client);
-    Image image(client.right, client.bottom);
+    return Screenshot(window, client);
+}
+
+Image Screenshot(HWND window, const RECT& part)
+{
+    Image image(Width(part), Height(part));
 
     const BITMAPINFO info = {
         {sizeof info.bmiHeader, image.width, -image.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0}, {}};
@@ -160,7 +165,7 @@ Image Screenshot(HWND window)
         CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     const Scoped<HDC, DeleteDC> copy(CreateCompatibleDC(nullptr));
     SelectObject(copy.get(), bitmap.get());
-    BitBlt(copy.get(), 0, 0, image.width, image.height, ScopedDc(window), 0, 0, SRCCOPY);
+    BitBlt(copy.get(), 0, 0, image.width, image.height, ScopedDc(window), part.left, part.top, SRCCOPY);
     GdiFlush();
 
     const auto* color = static_cast<const RGBQUAD*>(bits);

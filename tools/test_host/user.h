@@ -46,5 +46,6 @@ void PumpMessages();
 std::string TextOf(HWND window);
 void Click(HWND button);
 
-// The client area as it is on the screen, in 8-bit RGB.
+// The client area, or a part of it, as it is on the screen, in 8-bit RGB.
 Image Screenshot(HWND window);
+Image Screenshot(HWND window, const RECT& part);
