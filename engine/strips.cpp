@@ -60,8 +60,9 @@ void StartRowByRow(FilterGlobals*)
 void RequestFirstRow()
 {
     Rect32 row = gRuntime->filterRect = GetFilterRect();
-    row.bottom = row.top + 1;
+    row.bottom = std::min(row.top + 1, row.bottom);
     RequestInputAndOutput(row);
+    RequestMask({});
     RequestAllPlanes();
     RequestSampling(1);
 }

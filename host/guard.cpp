@@ -62,6 +62,9 @@ EXCEPTION_DISPOSITION OnException(EXCEPTION_RECORD* exception, GuardFrame* frame
     if (exception->ExceptionFlags & EXCEPTION_UNWIND)
         return ExceptionContinueSearch;
 
+    // The filter may show a box, whose first x87 instruction would raise a pending exception again.
+    RestoreFloatModes(frame->floatModes);
+
     EXCEPTION_POINTERS fault = {exception, context};
     if (frame->filter(&fault) != EXCEPTION_EXECUTE_HANDLER)
         return ExceptionContinueSearch;

@@ -146,11 +146,7 @@ TEST_CASE("no tile is processed inside another, or after an error")
 TEST_CASE("a strip without an output buffer fails the run, and the boxes count over the module's load")
 {
     ModuleRig rig("Lumasplit");
-    rig.editor.record.advanceState = [] {
-        const int16_t result = AdvanceState();
-        gCallingEditor->record.outData = nullptr;
-        return result;
-    };
+    rig.editor.record.advanceState = AdvanceStateWithoutOutput;
     for (int run = 0; run < 2; ++run) {
         CHECK(rig.editor.Play({}) == 1);
         CHECK(rig.editor.requests.size() == 1);

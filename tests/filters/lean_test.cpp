@@ -52,11 +52,7 @@ TEST_CASE("picked from the menu, a lean filter applies at once in strips, with t
 TEST_CASE("a lean dialog has no size, and closes itself even when its pass cannot run")
 {
     ModuleRig rig("Lumasplit");
-    rig.editor.record.advanceState = [] {
-        const int16_t result = AdvanceState();
-        gCallingEditor->record.outData = nullptr;
-        return result;
-    };
+    rig.editor.record.advanceState = AdvanceStateWithoutOutput;
     rig.user.answer = [](const SeenBox& box) {
         CHECK(IsEmpty(ClientRectOf(box.owner)));
 

@@ -213,11 +213,18 @@ TEST_CASE("an editor without advanceState is told so once a run, and its image s
     REQUIRE(boxes.size() == 1);
     CHECK(boxes[0].caption + ":" + boxes[0].text == "Quenmark:");
 
-    // The record may still hold the reduction of an earlier preview.
+    rig.editor.Select({6, 0, 6, 8});
+    CHECK(rig.editor.Play({}) == 0);
+    CHECK(rig.TakeBoxes().size() == 1);
+
+    // The record may still hold the reduction and the mask of an earlier preview.
+    rig.editor.Select({2, 1, 4, 7});
+    rig.editor.big.maskRect32 = {0, 0, 2, 2};
     rig.editor.record.inputRate = IntToFixed(3);
     rig.Parameters().queryForParameters = false;
     CHECK(rig.editor.Call(SelectorStart) == 0);
     CHECK(rig.editor.record.inputRate == IntToFixed(1));
+    CHECK(rig.editor.big.maskRect32 == Rect32{});
 
     // An output row with no input to fill it must not be stored.
     uint16_t row[6 * 4];

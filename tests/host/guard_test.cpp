@@ -274,6 +274,11 @@ TEST_CASE_FIXTURE(Chain, "after a fault the floating-point state is as it was at
             RaisePrivateCode();
         },
     };
+    // Like one that shows a box, it must not meet the pending exception.
+    const ExceptionFilter filter = [](EXCEPTION_POINTERS*) {
+        asm volatile("fwait");
+        return int(EXCEPTION_EXECUTE_HANDLER);
+    };
     for (const auto& body : bodies) {
         CAPTURE(&body - bodies);
         X87Environment usual, after;
@@ -281,7 +286,7 @@ TEST_CASE_FIXTURE(Chain, "after a fault the floating-point state is as it was at
         asm volatile("fnstenv %0\n\tfnclex\n\tfldcw %1" : "=m"(usual) : "m"(EditorsMode));
         _mm_setcsr(EditorsMxcsr);
 
-        const bool faulted = Guarded(HandleEveryException, body).has_value();
+        const bool faulted = Guarded(filter, body).has_value();
 
         const unsigned mxcsr = _mm_getcsr();
         asm volatile("fnstenv %0\n\tfninit\n\tfldenv %1" : "=m"(after) : "m"(usual));

@@ -10,14 +10,17 @@
 #include "tests/support/preview_images.h"
 #include "tests/support/rig.h"
 
-// Each of the eight pairs of filter and depth gets a dialog on each of five selections: 5,000 actions in all.
-constexpr int ActionsPerDialog = 125;
+struct Subject {
+    Rect32 selection;
+    int actions;
+};
 
-// None has many pixels, so that a pass is quick.
-constexpr Rect32 Selections[] = {
-    {0, 0, 12, 1212},  // At a third it fills the first dialog's preview to the pixel, in Wine's font.
-    {11, 0, 16, 2000}, // These two are reduced to nothing by the zoom that their width asks for.
-    {1, 0, 3, 800},    {0, 0, 6, 700}, {3, 5, 330, 30},
+// Each of the eight pairs of filter and depth gets a dialog on each: 5,000 actions in all.
+constexpr Subject Subjects[] = {
+    {{0, 0, 12, 1212}, 150},  // At a third it fills the first dialog's preview to the pixel, in Wine's font.
+    {{11, 0, 16, 2000}, 150}, // These two are reduced to nothing by the zoom that their width asks for.
+    {{1, 0, 3, 800}, 150},    {{0, 0, 6, 700}, 150},
+    {{3, 5, 330, 30}, 25}, // Rows are what makes a pass slow.
 };
 
 struct Visit {
@@ -250,9 +253,10 @@ inline int32_t CheckAtRest(ModuleRig& rig, const std::string& filter, Visit& vis
     return shown;
 }
 
-inline void UseAtRandom(ModuleRig& rig, const std::string& filter, ImageMode mode, const Rect32& selection,
+inline void UseAtRandom(ModuleRig& rig, const std::string& filter, ImageMode mode, const Subject& subject,
                         unsigned seed)
 {
+    const Rect32& selection = subject.selection;
     INFO(filter, " in mode ", int(mode), " on ", selection, " with seed ", seed);
     std::minstd_rand random(seed);
 
@@ -269,7 +273,7 @@ inline void UseAtRandom(ModuleRig& rig, const std::string& filter, ImageMode mod
         ClickPreview(visit);
         CheckAtRest(rig, filter, visit);
 
-        for (int action = 0; action < ActionsPerDialog; ++action) {
+        for (int action = 0; action < subject.actions; ++action) {
             CAPTURE(action);
             ActAtRandom(visit);
             if (visit.OneIn(6))
@@ -291,7 +295,7 @@ inline void UseEveryDialogAtRandom(ImageMode mode, unsigned seed)
     SetCursorPos(0, 0); // The real mouse would take part in the drags.
     for (const char* filter : FullFilters) {
         ModuleRig rig(filter);
-        for (const Rect32& selection : Selections)
-            UseAtRandom(rig, filter, mode, selection, seed++);
+        for (const Subject& subject : Subjects)
+            UseAtRandom(rig, filter, mode, subject, seed++);
     }
 }

@@ -174,3 +174,10 @@ int16_t AdvanceState()
     Publish(editor);
     return editor.failureCode;
 }
+
+int16_t AdvanceStateWithoutOutput()
+{
+    const int16_t result = AdvanceState();
+    gCallingEditor->record.outData = nullptr;
+    return result;
+}

@@ -15,6 +15,7 @@ void Complain(const std::string& breach);
 void* NewHandle();
 
 int16_t AdvanceState();
+int16_t AdvanceStateWithoutOutput(); // As a faulty editor would.
 int16_t DisplayPixels(const PSPixelMap* map, const Rect32* source, int32_t row, int32_t column, void* hdc);
 
 // Takes the output of the last request, and delivers the rectangles that the record asks for now.
