@@ -213,8 +213,14 @@ int32_t SetControlRange(int id, int32_t min, int32_t max)
 
 void RewriteBuddyEdit(int id)
 {
-    if (DialogItem(EditItemBase + id))
-        SetDlgItemInt(gRuntime->dialogWindow, EditItemBase + id, Control(id).value, TRUE);
+    HWND edit = DialogItem(EditItemBase + id);
+    if (!edit)
+        return;
+    SetDlgItemInt(gRuntime->dialogWindow, EditItemBase + id, Control(id).value, TRUE);
+
+    // New text has the caret at its start, which is not where typing goes on.
+    const int end = GetWindowTextLengthA(edit);
+    Send(edit, EM_SETSEL, end, end);
 }
 
 int32_t MirrorIfReversed(const ControlRecord& control, int32_t value)

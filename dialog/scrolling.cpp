@@ -15,6 +15,9 @@ namespace {
 constexpr UINT ScrollSettleTime = 20;
 constexpr UINT WheelSettleTime = 500;
 
+// The slider whose action waits for its thumb to be let go.
+HWND gHeldSlider;
+
 bool IsShiftDown()
 {
     return GetKeyState(VK_SHIFT) < 0;
@@ -70,9 +73,20 @@ bool OnScroll(UINT message, HWND slider, int code, int16_t position)
         SendControlEvent(id, EvValueChanged, previous, message);
     }
 
-    if (code != SB_THUMBTRACK || IsShiftDown() != bool(control.properties & LiveTracking))
+    const bool waits = code == SB_THUMBTRACK && IsShiftDown() == bool(control.properties & LiveTracking);
+    gHeldSlider = waits && GetCapture() == slider ? slider : nullptr;
+    if (!waits)
         ScheduleControlAction(id, ControlActionTimer, ScrollSettleTime);
     return true;
+}
+
+void PollHeldSlider()
+{
+    if (!gHeldSlider || GetCapture() == gHeldSlider)
+        return;
+    const int id = GetDlgCtrlID(std::exchange(gHeldSlider, nullptr)) - MainItemBase;
+    if (IsControlId(id))
+        ScheduleControlAction(id, ControlActionTimer, ScrollSettleTime);
 }
 
 void OnMouseWheel(int delta)

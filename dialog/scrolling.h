@@ -6,3 +6,6 @@
 
 bool OnScroll(UINT message, HWND slider, int code, int16_t position);
 void OnMouseWheel(int delta);
+
+// A scroll bar that loses the mouse in the middle of a drag may never report the end.
+void PollHeldSlider();

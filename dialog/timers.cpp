@@ -5,6 +5,7 @@
 #include "dialog/hover.h"
 #include "dialog/lifecycle.h"
 #include "dialog/preview_zoom.h"
+#include "dialog/scrolling.h"
 #include "dialog/variant.h"
 
 namespace {
@@ -50,7 +51,10 @@ bool OnTimer(HWND dialog, UINT_PTR timer)
         RunPreviewPass();
         OnTimedPassDone();
         return true;
-    case HoverPollTimer: PollHover(dialog); return true;
+    case HoverPollTimer:
+        PollHover(dialog);
+        PollHeldSlider();
+        return true;
     case WheelActionTimer:
     case ControlActionTimer:
         StopTimer(DialogTimer(timer));

@@ -219,6 +219,7 @@ TEST_CASE("a buddy edit shows the value again once the user has turned from typi
             CHECK(TextOf(Control(Id).editWindow) == row.typed);
             row.turnAway(Control(Id));
             CHECK(TextOf(Control(Id).editWindow) == row.shown);
+            CHECK(LOWORD(Send(Control(Id).editWindow, EM_GETSEL)) == strlen(row.shown));
             CHECK(std::to_string(GetControlValue(Id)) == row.shown);
         }
     });

@@ -277,3 +277,21 @@ TEST_CASE("the mouse is found over a control that keeps its messages, but only w
         CHECK(poll() == Events{ofPreview(EvMouseLeave)});
     });
 }
+
+TEST_CASE("a dragged thumb that loses the mouse gets its action, though no release is reported")
+{
+    EventRig rig;
+    rig.InDialog([&](HWND dialog) {
+        HWND slider = AddControl(0, ScrollBar);
+        SetCapture(slider);
+        Send(dialog, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 71), slider);
+        const auto timersAfterPoll = [=] {
+            Send(dialog, WM_TIMER, HoverPollTimer);
+            return TakeActionTimers(dialog);
+        };
+        CHECK(timersAfterPoll() == Timers{});
+        ReleaseCapture();
+        CHECK(timersAfterPoll() == Timers{ControlActionTimer});
+        CHECK(timersAfterPoll() == Timers{});
+    });
+}
