@@ -69,7 +69,8 @@ bool OnScroll(UINT message, HWND slider, int code, int16_t position)
     const int32_t previous = std::exchange(control.value, ScrolledValue(control, slider, code, position));
     if (control.value != previous) {
         SetControlValue(id, control.value);
-        RewriteBuddyEdit(id);
+        if (GetFocus() == control.editWindow)
+            RewriteBuddyEdit(id);
         SendControlEvent(id, EvValueChanged, previous, message);
     }
 
